@@ -1,0 +1,58 @@
+#include "engine/core/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+  const std::ifstream file(path, std::ios::binary);
+  if (!file) throw FileError(std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+Files::Files(std::string resourceRoot, std::string writableFolder)
+    : resourceRoot_(std::move(resourceRoot)), writableFolder_(std::move(writableFolder)) {}
+
+std::string Files::writablePath(std::string_view name) const { return fs::path(writableFolder_) / name; }
+
+bool Files::load(std::string_view name, const std::function<void(const std::string&)>& reader) {
+  try {
+    reader(find(name));
+    return true;
+  } catch (const FileError& error) {
+    report(name, error.what());
+    return false;
+  }
+}
+
+void Files::report(std::string_view name, std::string_view cause) {
+  const auto [known, isNew] = reported_.emplace(name);
+  if (!isNew) return;
+  logWarning("cannot load \"%s\": %s", known->c_str(), std::string(cause).c_str());
+  if (onBadFile) onBadFile(name);
+}
+
+std::string Files::find(std::string_view name) const {
+  // Content files name one another, and none may lead outside the content.
+  if (name.find('/') != std::string_view::npos) throw FileError("not a plain file name");
+
+  std::vector<std::string> folders = searchPaths_;
+  folders.push_back(resourceRoot_);
+  for (const std::string& folder : folders) {
+    const fs::path path = fs::path(folder) / name;
+    if (std::error_code ignored; fs::is_regular_file(path, ignored)) return path;
+  }
+  throw FileError("no such file");
+}
+
+}  // namespace engine

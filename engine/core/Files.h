@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A file could not be read or written; what() gives the cause.
+struct FileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The whole of a file. Throws FileError.
+std::string readFile(const std::string& path);
+
+/// Finds content by name, and keeps a broken file from stopping the game.
+class Files {
+ public:
+  Files(std::string resourceRoot, std::string writableFolder);
+
+  /// The folders to search, in order. The resource root is searched after them.
+  void setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
+  /// Where the app may keep a file of this name.
+  std::string writablePath(std::string_view name) const;
+
+  /// Hands the named file's path to `reader`. False, after report(), if there is none or `reader` throws FileError.
+  bool load(std::string_view name, const std::function<void(const std::string& path)>& reader);
+  /// Warns that a file is missing or damaged, once for each name.
+  void report(std::string_view name, std::string_view cause);
+
+  /// Told each name that is warned about.
+  std::function<void(std::string_view name)> onBadFile;
+
+ private:
+  std::string find(std::string_view name) const;
+
+  std::string resourceRoot_;
+  std::string writableFolder_;
+  std::vector<std::string> searchPaths_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace engine
