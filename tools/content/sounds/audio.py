@@ -53,6 +53,10 @@ def struck(pitch, seconds, partials, rise=0.002):
     return fade(ring, rise, seconds / 4)
 
 
+def high_pass(sound, low, order):
+    return signal.sosfilt(signal.butter(order, low, "highpass", fs=RATE, output="sos"), sound)
+
+
 def band_pass(sound, low, high):
     """Filters a mono sound as if it were a loop, so that its end still meets its start."""
     frequency = np.fft.rfftfreq(len(sound), 1 / RATE) + 1e-6
@@ -83,8 +87,8 @@ def mix(seconds, *layers, loop=False):
 def loudness(sound):
     """The level in dBFS while the sound is sounding, weighted roughly as the ear hears it."""
     mono = sound if sound.ndim == 1 else sound.mean(axis=1)
-    body = signal.sosfilt(signal.butter(2, 80, "highpass", fs=RATE, output="sos"), mono)
-    treble = signal.sosfilt(signal.butter(1, 1700, "highpass", fs=RATE, output="sos"), body)
+    body = high_pass(mono, 80, order=2)
+    treble = high_pass(body, 1700, order=1)
     window = np.full(samples(0.1), 1 / samples(0.1))
     power = signal.fftconvolve((body + 0.6 * treble) ** 2, window)
     return 10 * np.log10(power[power > power.max() / 30].mean())

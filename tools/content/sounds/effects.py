@@ -45,9 +45,9 @@ def bubbles(seconds, count, low, high):
 
 
 def swish(seconds, first, last, rise=0.4):
-    """Noise whose colour moves from one frequency to another; `rise` is the share spent swelling."""
+    """Noise that moves from one frequency to another; `rise` is the share spent swelling."""
     blend = curve(seconds, 0, 1)
-    opening, closing = (noise(seconds, centre * 2 // 3, centre * 3 // 2) for centre in (first, last))
+    opening, closing = (noise(seconds, hertz * 2 // 3, hertz * 3 // 2) for hertz in (first, last))
     return fade(opening * (1 - blend) + closing * blend, seconds * rise, seconds * (1 - rise))
 
 
@@ -69,10 +69,8 @@ def hum(seconds, pitch):
 
 def chimes(seconds, notes, step):
     """Bell notes, `step` seconds apart, that all ring to the end."""
-    layers = [
-        (i * step, bell(frequency(note), seconds - i * step)) for i, note in enumerate(notes.split())
-    ]
-    return mix(seconds, *layers)
+    strikes = [(i * step, frequency(note)) for i, note in enumerate(notes.split())]
+    return mix(seconds, *((start, bell(pitch, seconds - start)) for start, pitch in strikes))
 
 
 def fanfare():
@@ -99,7 +97,8 @@ def squelch(seconds, blobs):
 def snip(pitch):
     closing = 0.6 * swish(0.11, 3000, 4800, rise=0.8)
     opening = 0.15 * swish(0.1, 4200, 2800)
-    return mix(0.45, (0, closing), (0.095, tick(pitch, 0.014)), (0.1, knock(900, 0.008)), (0.3, opening))
+    blades, handles = tick(pitch, 0.014), knock(900, 0.008)
+    return mix(0.45, (0, closing), (0.095, blades), (0.1, handles), (0.3, opening))
 
 
 def laser_hum():
@@ -143,12 +142,76 @@ def gauze_rustle():
     return band_pass(noise(1.2, 900, 4000) * (1 + noise(1.2, 15, 90)) * roll, 600, 5000)
 
 
+def button_click():
+    return mix(0.12, (0, bubble(480, 0.11)), (0, 0.3 * knock(900, 0.006)))
+
+
+def pen_tick():
+    return mix(0.13, (0, 0.4 * swish(0.04, 2500, 4000)), (0.01, bell(1568, 0.12)))
+
+
+def squeaky_rubs():
+    rubs = [(900, 1300), (1250, 950), (980, 1450)]
+    return mix(0.5, *((0.17 * i, squeak(0.14, *pitches)) for i, pitches in enumerate(rubs)))
+
+
+def cream_dab():
+    return mix(0.22, (0, 0.5 * pat()), (0.01, squelch(0.2, blobs=2)))
+
+
+def pop():
+    return mix(0.12, (0, bubble(620, 0.09)), (0, 0.5 * knock(380, 0.008)))
+
+
+def wax_rip():
+    return mix(0.4, (0, rasp(0.3, 35, 130, 700, 3600)), (0.27, 0.6 * bubble(750, 0.12)))
+
+
+def squirt():
+    return swish(0.31, 2200, 4200, rise=0.2) + 0.4 * bubbles(0.31, 7, 900, 1700)
+
+
+def lamp_switch():
+    glow = 0.13 * fade(hum(0.46, 150), 0.06, 0.3)
+    return mix(0.52, (0, knock(1500, 0.006)), (0.045, knock(1000, 0.01)), (0.06, glow))
+
+
+def rubber_stretch():
+    creak = 1 + 0.5 * tone(curve(0.6, 18, 42))
+    return fade(tone(curve(0.6, 170, 250, 480), (1, 0.6, 0.45, 0.2, 0.1)) * creak, 0.03, 0.15)
+
+
+def snap_into_place():
+    return mix(0.28, (0, 0.6 * knock(820, 0.012)), (0.07, knock(520, 0.035)))
+
+
+def poke_and_zip():
+    return mix(0.42, (0, bubble(900, 0.05)), (0.1, thread_zip(0.32)))
+
+
+def cloth_laid_down():
+    return mix(0.43, (0, swish(0.4, 1800, 600)), (0.28, 0.3 * pat()))
+
+
+def plaster_pressed():
+    sticking = 0.3 * rasp(0.14, 70, 50, 1200, 3500)
+    return mix(0.45, (0, sticking), (0.1, pat()), (0.29, 0.6 * pat()))
+
+
+def bandage_smoothed():
+    return mix(0.4, (0, 0.35 * swish(0.28, 2000, 1100)), (0.24, pat()))
+
+
+def bandage_peeled():
+    return mix(0.66, (0, rasp(0.58, 28, 85, 800, 3000)), (0.52, 0.3 * swish(0.14, 2000, 3200)))
+
+
 # For each file: its loudness, and how to make it.
 EFFECTS = {
     # Menus and rewards
-    "Other button.mp3": (NORMAL, lambda: mix(0.12, (0, bubble(480, 0.11)), (0, 0.3 * knock(900, 0.006)))),
+    "Other button.mp3": (NORMAL, button_click),
     "tap.mp3": (NORMAL, lambda: knock(640, 0.022)),
-    "TIC SOUND.mp3": (NORMAL, lambda: mix(0.13, (0, 0.4 * swish(0.04, 2500, 4000)), (0.01, bell(1568, 0.12)))),
+    "TIC SOUND.mp3": (NORMAL, pen_tick),
     "Sparkle 2.mp3": (CHEER, lambda: chimes(0.62, "G5 C6 D6 E6 G6 A6 C7 E7", 0.042)),
     "particle 1.mp3": (NORMAL, lambda: chimes(0.43, "C6 E6 G6", 0.08)),
     "Finish Particle.mp3": (CHEER, fanfare),
@@ -157,21 +220,19 @@ EFFECTS = {
     "tissue rub.mp3": (UNDER_VOICE, lambda: wiping(1400)),
     "tissue rubNew.mp3": (UNDER_VOICE, lambda: wiping(2000)),
     "cotton rub.mp3": (UNDER_VOICE, lambda: swish(0.4, 900, 1600)),
-    "buds rubbibg.mp3": (UNDER_VOICE, lambda: mix(
-        0.5, (0, squeak(0.14, 900, 1300)), (0.17, squeak(0.14, 1250, 950)), (0.34, squeak(0.15, 980, 1450)))),
+    "buds rubbibg.mp3": (UNDER_VOICE, squeaky_rubs),
     "cotton ball dip in antiseptic.mp3": (UNDER_VOICE, glugging),
     "ointment.mp3": (UNDER_VOICE, lambda: squelch(0.4, blobs=6)),
-    "cream apply.mp3": (NORMAL, lambda: mix(0.22, (0, 0.5 * pat()), (0.01, squelch(0.2, blobs=2)))),
-    "pimple remove.mp3": (NORMAL - 6, lambda: mix(0.12, (0, bubble(620, 0.09)), (0, 0.5 * knock(380, 0.008)))),
-    "wax.mp3": (NORMAL, lambda: mix(0.4, (0, rasp(0.3, 35, 130, 700, 3600)), (0.27, 0.6 * bubble(750, 0.12)))),
+    "cream apply.mp3": (NORMAL, cream_dab),
+    "pimple remove.mp3": (NORMAL - 6, pop),
+    "wax.mp3": (NORMAL, wax_rip),
     # Syringe and pens
     "injection put on eye.mp3": (NORMAL - 2, lambda: bell(frequency("E6"), 0.26)),
-    "injection.mp3": (NORMAL - 2, lambda: swish(0.31, 2200, 4200, rise=0.2) + 0.4 * bubbles(0.31, 7, 900, 1700)),
+    "injection.mp3": (NORMAL - 2, squirt),
     "pencil mark .mp3": (UNDER_VOICE, lambda: felt_pen(0.38)),
     "pencil.mp3": (UNDER_VOICE, lambda: felt_pen(0.13)),
     # Lamp and machines
-    "LIGHT.mp3": (NORMAL - 2, lambda: mix(
-        0.52, (0, knock(1500, 0.006)), (0.045, knock(1000, 0.01)), (0.06, 0.13 * fade(hum(0.46, 150), 0.06, 0.3)))),
+    "LIGHT.mp3": (NORMAL - 2, lamp_switch),
     "light On.mp3": (FAINT, lambda: fade(hum(0.07, 150), 0.035, 0.035)),
     "marker machine.mp3": (UNDER_VOICE - 2, laser_hum),
     "laser.mp3": (UNDER_VOICE - 1, laser_warble),
@@ -180,17 +241,16 @@ EFFECTS = {
     "scissor.mp3": (UNDER_VOICE, lambda: mix(1.2, (0, snip(2700)), (0.6, snip(2550)), loop=True)),
     "knife cut.mp3": (UNDER_VOICE, lambda: swish(0.13, 4200, 2200, rise=0.08)),
     "scalpel cut.mp3": (UNDER_VOICE, slicing),
-    "tong stretch.mp3": (NORMAL - 2, lambda: fade(
-        tone(curve(0.6, 170, 250, 480), (1, 0.6, 0.45, 0.2, 0.1)) * (1 + 0.5 * tone(curve(0.6, 18, 42))), 0.03, 0.15)),
-    "bone fix.mp3": (NORMAL, lambda: mix(0.28, (0, 0.6 * knock(820, 0.012)), (0.07, knock(520, 0.035)))),
+    "tong stretch.mp3": (NORMAL - 2, rubber_stretch),
+    "bone fix.mp3": (NORMAL, snap_into_place),
     "stick place.mp3": (NORMAL - 3, lambda: tick(2400, 0.025)),
     "stitch down.mp3": (NORMAL - 2, lambda: thread_zip(0.36)),
-    "stitch.mp3": (NORMAL - 2, lambda: mix(0.42, (0, bubble(900, 0.05)), (0.1, thread_zip(0.32)))),
+    "stitch.mp3": (NORMAL - 2, poke_and_zip),
     # Cloths and bandages
-    "cloth put on face.mp3": (NORMAL - 2, lambda: mix(0.43, (0, swish(0.4, 1800, 600)), (0.28, 0.3 * pat()))),
-    "bandage.mp3": (NORMAL, lambda: mix(0.45, (0, 0.3 * rasp(0.14, 70, 50, 1200, 3500)), (0.1, pat()), (0.29, 0.6 * pat()))),
-    "bandage apply.mp3": (NORMAL, lambda: mix(0.4, (0, 0.35 * swish(0.28, 2000, 1100)), (0.24, pat()))),
-    "bandage remove.mp3": (NORMAL - 2, lambda: mix(0.66, (0, rasp(0.58, 28, 85, 800, 3000)), (0.52, 0.3 * swish(0.14, 2000, 3200)))),
+    "cloth put on face.mp3": (NORMAL - 2, cloth_laid_down),
+    "bandage.mp3": (NORMAL, plaster_pressed),
+    "bandage apply.mp3": (NORMAL, bandage_smoothed),
+    "bandage remove.mp3": (NORMAL - 2, bandage_peeled),
     "bandage apply release.mp3": (UNDER_VOICE - 1, gauze_rustle),
 }
 

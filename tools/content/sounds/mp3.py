@@ -4,8 +4,10 @@ An MP3 is padded at both ends. LAME records by how much in its info tag, and dec
 """
 
 import subprocess
+import tempfile
 
 import numpy as np
+from scipy.io import wavfile
 
 from .audio import RATE
 
@@ -19,13 +21,10 @@ def write_mp3(path, sound, kilobits, loops):
     if loops:
         # Let the encoder hear across the seam, or it would blur both ends into silence.
         sound = np.concatenate([sound[-FRAME:], sound, sound[:FRAME]])
-    mode = "m" if sound.ndim == 1 else "j"
-    subprocess.run(
-        ["lame", "--quiet", "-r", "-s", str(RATE / 1000), "--resample", str(RATE / 1000),
-         "-m", mode, "-b", str(kilobits), "-q", "2", "--noreplaygain", "-", path],
-        input=np.round(sound * 32767).astype("<i2").tobytes(),
-        check=True,
-    )
+    with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
+        wavfile.write(wave.name, RATE, np.round(sound * 32767).astype(np.int16))
+        options = ["--quiet", "--noreplaygain", "--resample", str(RATE / 1000), "-q", "2"]
+        subprocess.run(["lame", *options, "-b", str(kilobits), wave.name, path], check=True)
     if loops:
         path.write_bytes(_with_more_padding(path.read_bytes(), FRAME))
 
