@@ -37,4 +37,9 @@ std::optional<Vec2> Affine::unmap(Vec2 p) const {
   return Vec2{(d.x * yAxis.y - d.y * yAxis.x) / determinant, (d.y * xAxis.x - d.x * xAxis.y) / determinant};
 }
 
+Color mix(Color from, Color to, float t) {
+  const auto channel = [t](float a, float b) { return static_cast<std::uint8_t>(std::lround(mix(a, b, t))); };
+  return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
 }  // namespace engine

@@ -76,4 +76,6 @@ struct Color {
   friend constexpr bool operator==(Color, Color) = default;
 };
 
+Color mix(Color from, Color to, float t);
+
 }  // namespace engine
