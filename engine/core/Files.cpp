@@ -1,10 +1,14 @@
 #include "engine/core/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -20,10 +24,27 @@ std::string readFile(const std::string& path) {
   return std::move(bytes).str();
 }
 
+void writeFile(const std::string& path, std::string_view bytes) {
+  if (std::error_code ignored; fs::is_other(path, ignored)) throw FileError("not a regular file");
+
+  // Named after the process, as a second copy of the program may be writing the same file.
+  const std::string draft = path + "." + std::to_string(getpid()) + ".tmp";
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(draft.c_str(), "wb"), std::fclose);
+  if (file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0 &&
+      fsync(fileno(file.get())) == 0 && std::rename(draft.c_str(), path.c_str()) == 0) {
+    return;
+  }
+  const std::string cause = std::strerror(errno);
+  std::remove(draft.c_str());
+  throw FileError(cause);
+}
+
 Files::Files(std::string resourceRoot, std::string writableFolder)
     : resourceRoot_(std::move(resourceRoot)), writableFolder_(std::move(writableFolder)) {}
 
-std::string Files::writablePath(std::string_view name) const { return fs::path(writableFolder_) / name; }
+std::string Files::writablePath(std::string_view name) const {
+  return fs::path(writableFolder_) / name;
+}
 
 bool Files::load(std::string_view name, const std::function<void(const std::string&)>& reader) {
   try {

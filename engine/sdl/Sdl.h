@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/core/Files.h"
+
+/// Names in engine::sdl are for this folder only. The rest of the program sees the classes called Sdl-something.
+namespace engine::sdl {
+
+template <auto release>
+struct Releaser {
+  void operator()(auto* object) const { release(object); }
+};
+
+template <class T, auto release>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using GpuTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+/// What an SDL function made. If that is null, throws SDL's reason as an Error.
+template <class Error = FileError, class T>
+T* checked(T* made) {
+  if (!made) throw Error(SDL_GetError());
+  return made;
+}
+
+/// Keeps one of SDL's subsystems running. Throws std::runtime_error if it does not start.
+class Subsystem {
+ public:
+  explicit Subsystem(Uint32 flag) : flag_(flag) {
+    if (SDL_InitSubSystem(flag) != 0) throw std::runtime_error(SDL_GetError());
+  }
+  Subsystem(const Subsystem&) = delete;
+  Subsystem& operator=(const Subsystem&) = delete;
+  ~Subsystem() { SDL_QuitSubSystem(flag_); }
+
+ private:
+  Uint32 flag_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,100 @@
+#include "engine/sdl/View.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace engine::sdl {
+namespace {
+
+/// How much of a small screen's height the window takes, which leaves room for its title bar.
+constexpr float kScreenShare = 0.92f;
+
+Subsystem startVideo(ViewMode mode) {
+  if (mode == ViewMode::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+    // SDL would turn Ctrl-C into an event, which nobody reads without a window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return Subsystem(SDL_INIT_VIDEO);
+}
+
+/// For want of a display SDL takes a driver that shows nothing. That is an error, unless it was asked for.
+void requireDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw std::runtime_error("there is no display");
+  }
+}
+
+void requestFormat(const ViewFormat& format) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+}
+
+SDL_Window* createWindow(const ViewSettings& settings, const std::string& title, const ViewFormat& format) {
+  requireDisplay();
+  requestFormat(format);
+  Size room = settings.size;
+  if (SDL_Rect screen{}; settings.mode != ViewMode::Offscreen && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+    room.width = std::min(room.width, static_cast<float>(screen.w));
+    room.height = std::min(room.height, static_cast<float>(screen.h) * kScreenShare);
+  }
+  const SDL_Rect box = fitted(settings.size, static_cast<int>(room.width), static_cast<int>(room.height));
+  // Hidden at first, because creating the renderer may replace the window.
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.mode == ViewMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return checked<std::runtime_error>(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, box.w, box.h, flags));
+}
+
+SDL_Renderer* createRenderer(SDL_Window& window, ViewMode mode) {
+  const Uint32 flags = mode == ViewMode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  return checked<std::runtime_error>(SDL_CreateRenderer(&window, -1, flags));
+}
+
+}  // namespace
+
+SDL_Rect fitted(Size shape, int width, int height) {
+  const float scale = std::min(static_cast<float>(width) / shape.width, static_cast<float>(height) / shape.height);
+  const int fittedWidth = std::max(1, static_cast<int>(std::lround(shape.width * scale)));
+  const int fittedHeight = std::max(1, static_cast<int>(std::lround(shape.height * scale)));
+  return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
+}
+
+View::View(const ViewSettings& settings, const std::string& title, const ViewFormat& format)
+    : shape_(settings.size),
+      video_(startVideo(settings.mode)),
+      window_(createWindow(settings, title, format)),
+      renderer_(createRenderer(*window_, settings.mode)) {
+  SDL_ShowWindow(window_.get());
+}
+
+void View::present(const DrawList& frame) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  painter_.paint(frame, fitted(shape_, width, height));
+  SDL_RenderPresent(renderer_.get());
+}
+
+Surface View::capture(const DrawList& frame, Size pixels) {
+  const SDL_Rect box{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+  Surface surface(checked(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 24, SDL_PIXELFORMAT_RGB24)));
+  const GpuTexture target = painter_.createTarget(box.w, box.h);
+  SDL_SetRenderTarget(renderer_.get(), checked(target.get()));
+  painter_.paint(frame, box);
+  const int result =
+      SDL_RenderReadPixels(renderer_.get(), &box, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (result != 0) throw FileError(SDL_GetError());
+  return surface;
+}
+
+}  // namespace engine::sdl

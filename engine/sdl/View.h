@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/SdlGraphics.h"
+
+namespace engine::sdl {
+
+/// The largest rectangle of a shape that fits into the middle of `width` x `height`.
+SDL_Rect fitted(Size shape, int width, int height);
+
+/// A window with its renderer: OpenGL where there is that, software where there is not.
+class View {
+ public:
+  /// Throws std::runtime_error if there is no display, or no way to draw on it.
+  View(const ViewSettings& settings, const std::string& title, const ViewFormat& format);
+
+  void present(const DrawList& frame);
+  /// The frame as an RGB surface. Throws FileError.
+  Surface capture(const DrawList& frame, Size pixels);
+
+ private:
+  Size shape_;
+  Subsystem video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  Painter painter_{*renderer_};
+};
+
+}  // namespace engine::sdl

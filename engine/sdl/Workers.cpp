@@ -1,0 +1,38 @@
+#include "engine/sdl/Workers.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+constexpr unsigned kMostThreads = 6;
+
+Workers::Workers() {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+  while (threads_.size() < count) {
+    threads_.emplace_back([this](const std::stop_token& stop) {
+      while (const auto job = take(stop)) job->finish();
+    });
+  }
+}
+
+void Workers::add(std::shared_ptr<Job> job) {
+  const std::scoped_lock lock(mutex_);
+  waiting_.push_back(std::move(job));
+  added_.notify_one();
+}
+
+void Workers::addUrgent(std::shared_ptr<Job> job) {
+  const std::scoped_lock lock(mutex_);
+  waiting_.push_front(std::move(job));
+  added_.notify_one();
+}
+
+std::shared_ptr<Job> Workers::take(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  if (!added_.wait(lock, stop, [this] { return !waiting_.empty(); })) return nullptr;
+  auto job = std::move(waiting_.front());
+  waiting_.pop_front();
+  return job;
+}
+
+}  // namespace engine::sdl
