@@ -83,7 +83,8 @@ def fanfare():
 
 def wiping(colour):
     to, fro = swish(0.56, colour, colour * 3 // 2), swish(0.56, colour * 4 // 3, colour * 4 // 5)
-    return mix(2.0, (0, to), (0.5, 0.8 * fro), (1, 0.9 * to[::-1]), (1.5, 0.8 * fro), loop=True)
+    strokes = (to, 0.8 * fro, 0.9 * to[::-1], 0.8 * fro)
+    return mix(1.96, *((0.49 * i, stroke) for i, stroke in enumerate(strokes)), loop=True)
 
 
 def felt_pen(seconds):

@@ -37,7 +37,7 @@ SPEAKERS = {
 PRONUNCIATIONS = {
     "awesome": "((ao) 1) ((s ax m) 0)",
     "cotton": "((k aa t) 1) ((ax n) 0)",
-    "dornquill": "((d ao r n) 1) ((k w ih l) 1)",
+    "dornquill": "((d ao r n) 1) ((k w ih l) 0)",
     "liposuction": "((l ay) 1) ((p ow) 0) ((s ah k) 1) ((sh ax n) 0)",
     "natasha": "((n ax) 0) ((t aa) 1) ((sh ax) 0)",
     "ow": "((aw) 1)",
@@ -63,7 +63,7 @@ PACES = {
     "Clean it.": 0.62,
     "Cover it with the cotton piece.": 0.96,
     "Cut it carefully.": 0.74,
-    "Dornquill!": 0.7,
+    "Dornquill!": 0.8,
     "Hi!": 0.75,
     "I too want to reduce my weight.": 0.82,
     "Let's meet after five months.": 0.96,
