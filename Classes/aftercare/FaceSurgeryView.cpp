@@ -1,0 +1,7 @@
+#include "aftercare/FaceSurgeryView.h"
+
+namespace dornquill {
+
+FaceSurgeryView::FaceSurgeryView() : GameScene(SceneId::FaceSurgeryView) {}
+
+}  // namespace dornquill

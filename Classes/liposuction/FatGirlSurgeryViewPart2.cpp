@@ -1,0 +1,7 @@
+#include "liposuction/FatGirlSurgeryViewPart2.h"
+
+namespace dornquill {
+
+FatGirlSurgeryViewPart2::FatGirlSurgeryViewPart2() : GameScene(SceneId::FatGirlSurgeryViewPart2) {}
+
+}  // namespace dornquill

@@ -1,0 +1,7 @@
+#include "liposuction/FatGirlSurgeryViewPart5.h"
+
+namespace dornquill {
+
+FatGirlSurgeryViewPart5::FatGirlSurgeryViewPart5() : GameScene(SceneId::FatGirlSurgeryViewPart5) {}
+
+}  // namespace dornquill

@@ -1,0 +1,7 @@
+#include "story/BeforeAfterGirlView.h"
+
+namespace dornquill {
+
+BeforeAfterGirlView::BeforeAfterGirlView() : GameScene(SceneId::BeforeAfterGirlView) {}
+
+}  // namespace dornquill

@@ -1,0 +1,7 @@
+#include "story/ConversationView.h"
+
+namespace dornquill {
+
+ConversationView::ConversationView() : GameScene(SceneId::ConversationView) {}
+
+}  // namespace dornquill

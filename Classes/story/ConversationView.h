@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/GameScene.h"
+
+namespace dornquill {
+
+class ConversationView final : public GameScene {
+ public:
+  ConversationView();
+};
+
+}  // namespace dornquill

@@ -1,0 +1,102 @@
+#include "tools/harness/HeadlessGame.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/SceneTable.h"
+#include "common/Announce.h"
+#include "common/HostCallbacks.h"
+
+namespace dornquill {
+namespace {
+
+constexpr Size kShotSize{768, 1280};
+constexpr std::string_view kScreenReport = "sendScreen ";
+
+std::string waitCommand(std::int64_t frames) {
+  return frames == 0 ? "" : "wait " + std::to_string(static_cast<double>(frames) * director().frameInterval()) + "\n";
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(GameOptions options)
+    : options_(std::move(options)),
+      engine_({options_.graphics ? *options_.graphics : blindGraphics_, audio_, store_, host_, options_.dataFolder,
+               options_.writableFolder, options_.seed}) {
+  engine_.files.onBadFile = [this](std::string_view name) { record("missing", name); };
+  application_.launch();
+  getMountFilePath(options_.dataFolder);
+  engine_.runFrame();
+
+  if (options_.scene) {
+    // As the scenes before it would have left it.
+    gameState.Runnnig_View = *options_.scene < SceneId::Popup_Conversion ? kEyeView : kStoryView;
+    engine_.director.replaceScene(createScene(*options_.scene));
+    engine_.runFrame();
+  }
+}
+
+void HeadlessGame::wait(double seconds) {
+  for (auto left = std::llround(seconds / engine_.director.frameInterval()); left > 0; --left) {
+    ++unnotedFrames_;
+    runFrame();
+  }
+}
+
+void HeadlessGame::touch(std::string_view command, InputEvent::Kind kind, Vec2 point) {
+  std::ostringstream line;
+  line.precision(9);  // enough to read a float back exactly
+  line << command << ' ' << point.x << ' ' << point.y;
+  note(line.str());
+  finger_ = kind == InputEvent::Kind::Up ? std::nullopt : std::optional(point);
+  engine_.director.post({.kind = kind, .point = point});
+  runFrame();
+}
+
+void HeadlessGame::key(int code) {
+  note("key " + std::to_string(code));
+  engine_.director.post({.kind = InputEvent::Kind::Key, .keyCode = code});
+  runFrame();
+}
+
+void HeadlessGame::background() {
+  note("background");
+  application_.enterBackground();
+}
+
+void HeadlessGame::foreground() {
+  note("foreground");
+  application_.enterForeground();
+}
+
+void HeadlessGame::shot(const std::string& path) { graphics().savePicture(engine_.director.draw(), kShotSize, path); }
+
+double HeadlessGame::time() const { return static_cast<double>(frames_) * engine_.director.frameInterval(); }
+
+bool HeadlessGame::takesInput() {
+  return engine_.director.dispatcher().isEnabled() && !engine_.director.isChangingScene();
+}
+
+std::string HeadlessGame::script() const { return script_ + waitCommand(unnotedFrames_); }
+
+void HeadlessGame::runFrame() {
+  ++frames_;
+  engine_.runFrame();
+  if (onFrame) onFrame();
+}
+
+void HeadlessGame::note(std::string_view command) {
+  script_.append(waitCommand(std::exchange(unnotedFrames_, 0))).append(command).append("\n");
+}
+
+void HeadlessGame::record(std::string_view kind, std::string_view subject) {
+  if (kind == "java" && subject.starts_with(kScreenReport)) {
+    kind = "screen";
+    subject.remove_prefix(kScreenReport.size());
+    scene_ = sceneNamed(subject.substr(kScreenPrefix.size())).value_or(scene_);
+  }
+  events_.push_back({time(), std::string(kind), std::string(subject)});
+  if (options_.onEvent) options_.onEvent(events_.back());
+}
+
+}  // namespace dornquill

@@ -1,0 +1,180 @@
+#include "tools/replay/Replay.h"
+
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+#include "engine/sdl/SdlGraphics.h"
+#include "tools/harness/TempFolder.h"
+#include "tools/walkthrough/Walkthrough.h"
+
+namespace dornquill {
+namespace {
+
+constexpr std::string_view kUsage = R"(usage: dornquill-replay [--scene CLASS] [--seed N] [FILE]
+
+Plays the game by the commands in FILE or on standard input, one a line; # starts a comment.
+Points are in the window's 768 x 1024 frame, from its bottom left.
+
+  wait SECONDS                    run that many seconds of frames
+  down X Y, move X Y, up X Y      one touch event, then one frame
+  tap X Y, drag X Y X Y           a whole touch
+  key CODE                        one key release (6 is back), then one frame
+  background, foreground          the app's two lifecycle events
+  follow MOVES                    make that many moves, doing what the hints show
+  finish                          play the present scene to its end
+  shot FILE                       save the frame as a 768 x 1280 PNG
+  dump                            list every picture in the window, back to front
+)";
+
+constexpr int kBadInput = 2;
+constexpr double kLongestWait = 86400;
+constexpr float kFurthestPoint = 1e6f;
+
+struct Arguments {
+  GameOptions game;
+  std::optional<std::string> file;
+  bool wantsHelp = false;
+};
+
+/// The words of one line. Asking for one that is not there, or not as it should be, throws.
+class Words {
+ public:
+  explicit Words(const std::string& line) : line_(line) {}
+
+  template <class T>
+  T number(T least, T most) {
+    T value{};
+    if (!(line_ >> value) || (!line_.eof() && !std::isspace(line_.peek()))) throw std::runtime_error("expected a number");
+    if (value < least || value > most) throw std::runtime_error("the number is out of range");
+    return value;
+  }
+  Vec2 point() { return {number(-kFurthestPoint, kFurthestPoint), number(-kFurthestPoint, kFurthestPoint)}; }
+  std::string word() {
+    std::string text;
+    line_ >> text;
+    return text;
+  }
+  std::string rest() {
+    std::string text;
+    if (!std::getline(line_ >> std::ws, text)) throw std::runtime_error("expected a file name");
+    return text.erase(text.find_last_not_of(" \t\r") + 1);
+  }
+  void end() {
+    if (const std::string extra = word(); !extra.empty()) throw std::runtime_error("unexpected \"" + extra + "\"");
+  }
+
+ private:
+  std::istringstream line_;
+};
+
+Arguments parseArguments(std::span<const std::string> words) {
+  Arguments arguments;
+  for (auto word = words.begin(); word != words.end(); ++word) {
+    const auto value = [&]() -> const std::string& {
+      if (word + 1 == words.end()) throw std::runtime_error(*word + " needs a value");
+      return *++word;
+    };
+    if (*word == "--help") {
+      arguments.wantsHelp = true;
+    } else if (*word == "--scene") {
+      arguments.game.scene = sceneNamed(value());
+      if (!arguments.game.scene) throw std::runtime_error("unknown scene class \"" + *word + "\"");
+    } else if (*word == "--seed") {
+      arguments.game.seed = Words(value()).number<std::uint64_t>(0, UINT64_MAX);
+    } else if (word->starts_with("--") || arguments.file) {
+      throw std::runtime_error("unexpected \"" + *word + "\"; see --help");
+    } else {
+      arguments.file = *word;
+    }
+  }
+  return arguments;
+}
+
+void printEvent(std::ostream& out, const GameEvent& event) {
+  if (event.kind == "screen" || event.kind == "music" || event.kind == "sound" || event.kind == "missing") {
+    out << event.time << '\t' << event.kind << '\t' << event.subject << '\n';
+  }
+}
+
+void dump(std::ostream& out, double time) {
+  for (const Seen& seen : seeAll()) {
+    if (seen.isText) continue;
+    out << time << "\tsprite\t" << seen.name << '\t' << seen.box.x << '\t' << seen.box.y << '\t' << seen.box.right()
+        << '\t' << seen.box.top() << '\t' << seen.opacity << '\n';
+  }
+  out << time << "\tend\n";
+}
+
+/// What a line asks for, ready to be done once the whole line has proved sound.
+std::function<void()> parseCommand(const std::string& name, Words& words, Player& player, std::ostream& out) {
+  if (name.empty()) return [] {};
+  if (name == "wait") return [&, seconds = words.number(0.0, kLongestWait)] { player.wait(seconds); };
+  if (name == "down") return [&, point = words.point()] { player.down(point); };
+  if (name == "move") return [&, point = words.point()] { player.move(point); };
+  if (name == "up") return [&, point = words.point()] { player.up(point); };
+  if (name == "tap") return [&, point = words.point()] { player.tap(point); };
+  if (name == "drag") return [&, way = std::array{words.point(), words.point()}] { player.drag(way[0], way[1]); };
+  if (name == "key") return [&, code = words.number(0, INT32_MAX)] { player.key(code); };
+  if (name == "background") return [&] { player.background(); };
+  if (name == "foreground") return [&] { player.foreground(); };
+  if (name == "shot") return [&, path = words.rest()] { player.shot(path); };
+  if (name == "dump") return [&] { dump(out, player.time()); };
+  if (name == "follow") {
+    return [&, moves = words.number(0, 10000)] {
+      for (int move = 0; move < moves && player.waitUntil([&] { return player.takesInput(); }); ++move) makeMove(player);
+    };
+  }
+  if (name == "finish") {
+    return [&] {
+      if (!playScene(player)) throw std::runtime_error("the scene did not end");
+    };
+  }
+  throw std::runtime_error("unknown command \"" + name + "\"");
+}
+
+void play(GameOptions options, std::istream& commands, std::ostream& out) {
+  SdlGraphics sdlGraphics;
+  const TempFolder writable;
+  options.graphics = &sdlGraphics;
+  options.writableFolder = writable.path();
+  options.onEvent = [&out](const GameEvent& event) { printEvent(out, event); };
+  out << std::fixed << std::setprecision(2);
+  Player player(std::move(options));
+
+  std::string line;
+  for (int lineNumber = 1; out.flush(), std::getline(commands, line); ++lineNumber) {
+    try {
+      Words words(line.substr(0, line.find('#')));
+      const std::function<void()> command = parseCommand(words.word(), words, player, out);
+      words.end();
+      command();
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + error.what());
+    }
+  }
+}
+
+}  // namespace
+
+int runReplay(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& errors) {
+  try {
+    const auto [game, file, wantsHelp] = parseArguments(arguments);
+    if (wantsHelp) {
+      out << kUsage;
+    } else if (file) {
+      std::ifstream commands(*file);
+      if (!commands) throw std::runtime_error("cannot read \"" + *file + "\"");
+      play(game, commands, out);
+    } else {
+      play(game, in, out);
+    }
+    return 0;
+  } catch (const std::runtime_error& error) {
+    errors << "dornquill-replay: " << error.what() << '\n';
+    return kBadInput;
+  }
+}
+
+}  // namespace dornquill

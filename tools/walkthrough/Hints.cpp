@@ -1,0 +1,118 @@
+#include "tools/walkthrough/Hints.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "widgets/HintAnimation.h"
+
+namespace dornquill {
+namespace {
+
+constexpr int kWatchedFrames = 140;
+constexpr Vec2 kFingertip{12, 2};
+constexpr Vec2 kArrowTip{35, 88};
+constexpr float kShortestSlide = 25;
+constexpr float kRubReach = 12;
+constexpr int kRubs = 16;
+
+/// Follows the tip of a bobbing pointer, and keeps the place where it reaches furthest.
+void track(std::optional<Vec2>& furthest, const Seen& pointer, Vec2 tipPixel) {
+  const Vec2 tip = pointer.pixel(tipPixel);
+  const bool hasJumped = furthest && distance(*furthest, tip) > 30;
+  if (!furthest || hasJumped || distance(tip, pointer.centre()) > distance(*furthest, pointer.centre())) furthest = tip;
+}
+
+/// The slide that a fingertip's trail makes, if it goes anywhere.
+std::optional<Slide> slideOf(const std::vector<Vec2>& trail) {
+  const auto furthestFrom = [&](Vec2 point) {
+    return std::ranges::max(trail, {}, [point](Vec2 other) { return distance(point, other); });
+  };
+  const Vec2 to = furthestFrom(trail.front());
+  const Vec2 from = furthestFrom(to);
+  if (distance(from, to) < kShortestSlide) return std::nullopt;
+
+  int forward = 0;
+  int back = 0;
+  for (std::size_t index = 1; index < trail.size(); ++index) {
+    const float gain = distance(trail[index - 1], to) - distance(trail[index], to);
+    forward += gain > 0 ? 1 : 0;
+    back += gain < 0 ? 1 : 0;
+  }
+  const bool bothWays = std::min(forward, back) > kWatchedFrames / 4;
+  return bothWays || forward > back ? Slide{from, to, bothWays} : Slide{to, from, false};
+}
+
+void pickAndCarry(Player& player, Vec2 tool) {
+  player.down(tool);
+  const Hints next = watchHints(player);
+  if (next.slide) {
+    followSlide(player, *next.slide);
+  } else if (!next.rings.empty()) {
+    carryTo(player, next.rings.front());
+  } else if (next.arrow) {
+    carryTo(player, *next.arrow);
+  }
+}
+
+}  // namespace
+
+Hints watchHints(Player& player) {
+  Hints hints;
+  std::vector<Vec2> trail;
+  for (int frame = 0; frame < kWatchedFrames; ++frame) {
+    player.waitFrame();
+    hints.rings.clear();
+    for (const Seen& seen : seeAll()) {
+      if (seen.name == kRingPicture) {
+        hints.rings.push_back(seen.centre());
+      } else if (seen.name == "Common_ArrowIndication.png") {
+        track(hints.arrow, seen, kArrowTip);
+      } else if (seen.name == kHandPicture && seen.toWindow.xAxis.y != 0) {
+        track(hints.panelHand, seen, kFingertip);
+      } else if (seen.name == kHandPicture) {
+        trail.push_back(seen.pixel(kFingertip));
+      }
+    }
+  }
+  if (!trail.empty()) {
+    hints.slide = slideOf(trail);
+    if (!hints.slide) hints.tappingHand = trail.back();
+  }
+  return hints;
+}
+
+void carryTo(Player& player, Vec2 target) {
+  player.dragTo(mix(player.finger().value_or(target), target, 0.5f));
+  player.pose();
+  player.dragTo(target);
+  player.pose();
+  for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
+    player.dragTo(target + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
+  }
+}
+
+void followSlide(Player& player, const Slide& slide) {
+  player.dragTo(slide.from);
+  player.dragTo(mix(slide.from, slide.to, 0.5f));
+  player.pose();
+  player.dragTo(slide.to);
+  if (slide.bothWays) player.dragTo(slide.from);
+}
+
+void followHints(Player& player) {
+  const Hints hints = watchHints(player);
+  player.pose();
+  if (hints.slide) {
+    player.down(hints.slide->from);
+    followSlide(player, *hints.slide);
+  } else if (hints.tappingHand) {
+    player.down(*hints.tappingHand);
+  } else if (!hints.rings.empty()) {
+    player.down(hints.rings.front());
+  } else if (hints.panelHand || hints.arrow) {
+    pickAndCarry(player, hints.panelHand ? *hints.panelHand : *hints.arrow);
+  }
+  player.lift();
+}
+
+}  // namespace dornquill

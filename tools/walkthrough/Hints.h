@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tools/harness/Player.h"
+
+/// Reading the game's hints off the screen, and doing what they show.
+namespace dornquill {
+
+/// The way of a sliding fingertip.
+struct Slide {
+  Vec2 from;
+  Vec2 to;
+  bool bothWays = false;
+};
+
+/// The hints that were on the screen, in the window's frame.
+struct Hints {
+  std::optional<Slide> slide;
+  std::optional<Vec2> tappingHand;  ///< the fingertip of an upright hand that blinks or taps
+  std::optional<Vec2> panelHand;    ///< the fingertip of a turned hand, where it reaches furthest
+  std::optional<Vec2> arrow;        ///< the tip, where it reaches furthest
+  std::vector<Vec2> rings;
+};
+
+/// Watches for as long as the slowest hint takes to show itself in full.
+Hints watchHints(Player& player);
+
+/// Takes the finger that is down to a target and rubs there a little, as a child does.
+void carryTo(Player& player, Vec2 target);
+/// Takes the finger that is down to the start of a slide and along it.
+void followSlide(Player& player, const Slide& slide);
+
+/// One move, from finger down to finger up: follows a slide, taps a ring or a tapping hand, or picks up what is pointed
+/// at and takes it where the next hint shows.
+void followHints(Player& player);
+
+}  // namespace dornquill

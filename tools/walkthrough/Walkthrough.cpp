@@ -1,0 +1,65 @@
+#include "tools/walkthrough/Walkthrough.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/Announce.h"
+#include "tools/walkthrough/Hints.h"
+
+namespace dornquill {
+namespace {
+
+constexpr int kMostMoves = 300;
+constexpr double kCelebrationTime = 9;
+
+struct LevelEnd {
+  SceneId scene;
+  std::string_view lastSound;
+};
+
+constexpr auto kLevelEnds = std::to_array<LevelEnd>({
+    {SceneId::phase1Eye_view2, "WOW MY EYES LOOK BEAUTIFUL .mp3"},
+    {SceneId::Phase2_Face, "WOW MY FACE IS GLOWING NOW .mp3"},
+    {SceneId::PS_File_2, "LIPS_END"},
+    {SceneId::Phase4_Nose4, "WOW MY NOSE IS MUCH BETTER NOW.mp3"},
+    {SceneId::BeforeAfterGirlView, "Finish Particle.mp3"},
+});
+
+}  // namespace
+
+void makeMove(Player& player) {
+  switch (player.scene()) {
+    case SceneId::SplashScreen: return player.wait(1);
+    default: return followHints(player);
+  }
+}
+
+bool isLevelOver(const Player& player) {
+  const auto* end = std::ranges::find(kLevelEnds, player.scene(), &LevelEnd::scene);
+  if (end == kLevelEnds.end()) return false;
+  const std::string report = std::string(kScreenPrefix).append(nameOf(end->scene));
+  const auto arrival = std::find_if(player.events().rbegin(), player.events().rend(),
+                                    [&](const GameEvent& event) { return event.subject == report; });
+  return player.timesHeard(end->lastSound, arrival->time) > 0;
+}
+
+bool playScene(Player& player) {
+  const SceneId scene = player.scene();
+  for (int move = 0; move < kMostMoves; ++move) {
+    if (!player.waitUntil([&] { return player.takesInput(); })) return false;
+    if (player.scene() != scene || isLevelOver(player)) return true;
+    makeMove(player);
+  }
+  return false;
+}
+
+bool playLevel(Player& player) {
+  while (!isLevelOver(player)) {
+    if (!playScene(player)) return false;
+  }
+  player.pose();
+  player.wait(kCelebrationTime);
+  return true;
+}
+
+}  // namespace dornquill
