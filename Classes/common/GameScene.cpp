@@ -25,7 +25,9 @@ void changeTo(SceneId target, Passage passage) {
 
 }  // namespace
 
-void GameScene::installFactory(Factory factory) { sceneFactory = factory; }
+void GameScene::installFactory(Factory factory) {
+  sceneFactory = factory;
+}
 
 GameScene::GameScene(SceneId id, Announcement announcement) {
   if (announcement != Announcement::None) reportScreen(nameOf(id));
@@ -56,7 +58,9 @@ void GameScene::cancelPlans() {
   unscheduleAll();
 }
 
-void GameScene::lockInput() { director().dispatcher().setEnabled(false); }
+void GameScene::lockInput() {
+  director().dispatcher().setEnabled(false);
+}
 
 void GameScene::unlockInput() const {
   if (!leaving) director().dispatcher().setEnabled(true);
@@ -72,7 +76,9 @@ SoundId GameScene::playLoop(std::string_view sound) {
   return loops.emplace_back(audio().playEffect(sound, Playback::Loop));
 }
 
-void GameScene::onEnter() { unlockInput(); }
+void GameScene::onEnter() {
+  unlockInput();
+}
 
 void GameScene::onExit() {
   for (const SoundId loop : loops) audio().stopEffect(loop);

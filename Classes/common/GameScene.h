@@ -19,9 +19,15 @@ struct Passage {
 };
 
 inline constexpr Passage kCut;
-constexpr Passage fade(float seconds) { return {Passage::Kind::Fade, seconds}; }
-constexpr Passage crossFade(float seconds) { return {Passage::Kind::CrossFade, seconds}; }
-constexpr Passage roundFade(float seconds) { return {Passage::Kind::RoundFade, seconds}; }
+constexpr Passage fade(float seconds) {
+  return {Passage::Kind::Fade, seconds};
+}
+constexpr Passage crossFade(float seconds) {
+  return {Passage::Kind::CrossFade, seconds};
+}
+constexpr Passage roundFade(float seconds) {
+  return {Passage::Kind::RoundFade, seconds};
+}
 
 /// The base of every scene: a squeezed layer that takes touches at once and keys after its first second.
 /// A scene builds all of its nodes in its constructor.

@@ -53,13 +53,21 @@ std::vector<std::string> numbered(std::string_view pattern, int first, int last)
   return names;
 }
 
-void TapSound() { audio().playEffect("Other button.mp3"); }
+void TapSound() {
+  audio().playEffect("Other button.mp3");
+}
 
-ActionPtr pulse(float seconds, float peak) { return sequence(scaleTo(seconds, peak), scaleTo(seconds, 1)); }
+ActionPtr pulse(float seconds, float peak) {
+  return sequence(scaleTo(seconds, peak), scaleTo(seconds, 1));
+}
 
-void ScaleInOutEffectOnce(Node* node) { node->run(buttonPulse(0.2f), kPulseTag); }
+void ScaleInOutEffectOnce(Node* node) {
+  node->run(buttonPulse(0.2f), kPulseTag);
+}
 
-void ScaleInOutEffect(Node* node) { node->run(forever(buttonPulse(0.5f)), kPulseTag); }
+void ScaleInOutEffect(Node* node) {
+  node->run(forever(buttonPulse(0.5f)), kPulseTag);
+}
 
 void HideSlotSubStr(SkeletonAnimation* skeleton, std::string_view text) {
   const std::vector<std::string> slots = skeleton->slotNames();

@@ -30,9 +30,13 @@ void getMountFilePath(const std::string& mountedFolder) {
   });
 }
 
-void isAdColonyAdAvailable() { reportAd("AdColony ad Available", true); }
+void isAdColonyAdAvailable() {
+  reportAd("AdColony ad Available", true);
+}
 
-void AdColonyVideoShown() { reportAd("AdColony Video Compelte", false); }
+void AdColonyVideoShown() {
+  reportAd("AdColony Video Compelte", false);
+}
 
 void saveShareCallback() {
   runOnMainThread([] { logInfo("Sharing Done"); });

@@ -16,7 +16,9 @@ inline constexpr float kBackgroundStretch = isIphone5 ? 1.3f : 1;
 inline constexpr float kTopBarY = kDesignSize.height - 60 + I5_Height * 2.9f;
 
 /// A place on the tool panel, which the tall layout lowers.
-constexpr Vec2 onPanel(float x, float y) { return {x, y - I5_Height * 2.8f}; }
+constexpr Vec2 onPanel(float x, float y) {
+  return {x, y - I5_Height * 2.8f};
+}
 
 /// Where sprites wait while they are out of use.
 inline constexpr Vec2 kParked{100000, 100000};

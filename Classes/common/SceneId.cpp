@@ -39,7 +39,9 @@ static_assert(kNames.size() == kSceneCount);
 
 }  // namespace
 
-std::string_view nameOf(SceneId id) { return kNames.at(static_cast<std::size_t>(id)); }
+std::string_view nameOf(SceneId id) {
+  return kNames.at(static_cast<std::size_t>(id));
+}
 
 std::optional<SceneId> sceneNamed(std::string_view className) {
   const auto* found = std::ranges::find(kNames, className);

@@ -20,15 +20,21 @@ void callActivity(std::string_view method) {
 
 }  // namespace
 
-void demoClass::QorvPromotion_ShowMoreButton() { callActivity("showMore"); }
+void demoClass::QorvPromotion_ShowMoreButton() {
+  callActivity("showMore");
+}
 
-void demoClass::QorvPromotion_HideMoreButton() { callActivity("hideMore"); }
+void demoClass::QorvPromotion_HideMoreButton() {
+  callActivity("hideMore");
+}
 
 void demoClass::QorvPromotion_ShowHomeScreenPopup(bool onHomeScreen) {
   callActivity(onHomeScreen ? "mainScreenTrue" : "mainScreenFalse");
 }
 
-void demoClass::ShowFullScreenAd() { engine::AdApplication::ShowFullScreenAd(); }
+void demoClass::ShowFullScreenAd() {
+  engine::AdApplication::ShowFullScreenAd();
+}
 
 void demoClass::My_LanguageCodeIs(int languageCode) {
   engine::host().callStatic({kAppActivity, "call_multilang", kTakesText}, std::to_string(languageCode));
@@ -38,8 +44,12 @@ void demoClass::Open_Share_Sheet() {
   engine::host().callStatic({kAndroidJNI, "SaveImageAndroidJNI", kTakesText}, kSharedPicture);
 }
 
-void demoClass::getInstance() { callActivity("getInstance"); }
+void demoClass::getInstance() {
+  callActivity("getInstance");
+}
 
-void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) { engine::store().set("isSmallAdLoaded", loaded); }
+void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) {
+  engine::store().set("isSmallAdLoaded", loaded);
+}
 
 }  // namespace dornquill

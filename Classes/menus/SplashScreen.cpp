@@ -20,6 +20,8 @@ void SplashScreen::CheckOBB() {
   scheduleOnce(0.5f, &SplashScreen::RunMyScene);
 }
 
-void SplashScreen::RunMyScene() { leaveFor(SceneId::Main_Screen, kCut); }
+void SplashScreen::RunMyScene() {
+  leaveFor(SceneId::Main_Screen, kCut);
+}
 
 }  // namespace dornquill

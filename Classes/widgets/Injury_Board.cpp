@@ -65,7 +65,8 @@ Injury_Board::Injury_Board() : boardParticles(addChild(ParticleSetup::create(), 
 void Injury_Board::buildSmallBoard() {
   smallBoardMenu = addMenu(this, kSmallBoard, 0);
   smallBoardButton = smallBoardMenu->addItem("Injury_Small_Borad.png", [this] { Popup_Btn_Action(); });
-  smallBoardButton->run(forever(sequence(delay(0.5f), scaleTo(0.3f, 1.15f), eased(Ease::ElasticOut, scaleTo(0.15f, 1)))));
+  smallBoardButton->run(
+      forever(sequence(delay(0.5f), scaleTo(0.3f, 1.15f), eased(Ease::ElasticOut, scaleTo(0.15f, 1)))));
 }
 
 void Injury_Board::buildPopup() {
@@ -150,11 +151,14 @@ void Injury_Board::InjuryBoard_Update() {
     return;
   }
   if (gameState.progress.of(view).at(tickCursor)) {
-    ticks.at(tickCursor - 1)->run(sequence(delay(0.3f), scaleTo(0.1f, 0.9f), call(TickSFX), scaleTo(0.1f, 1), pulse(0.1f, 0.9f)));
+    ticks.at(tickCursor - 1)
+        ->run(sequence(delay(0.3f), scaleTo(0.1f, 0.9f), call(TickSFX), scaleTo(0.1f, 1), pulse(0.1f, 0.9f)));
   }
   ++tickCursor;
 }
 
-void Injury_Board::TickSFX() { audio().playEffect("TIC SOUND.mp3"); }
+void Injury_Board::TickSFX() {
+  audio().playEffect("TIC SOUND.mp3");
+}
 
 }  // namespace dornquill

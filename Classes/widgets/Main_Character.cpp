@@ -18,7 +18,9 @@ constexpr int kSecondsToBoredom = 15;
 constexpr float kTouchPull = 0.006f;
 constexpr float kDragPull = 0.017f;
 
-ActionPtr glance(float reach) { return sequence(moveBy(0.2f, {reach, 0}), delay(1.5f), moveBy(0.2f, {-reach, 0})); }
+ActionPtr glance(float reach) {
+  return sequence(moveBy(0.2f, {reach, 0}), delay(1.5f), moveBy(0.2f, {-reach, 0}));
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ void Main_Character::setEyesShut(bool shut) {
   eyeLash->setVisible(!shut);
 }
 
-void Main_Character::eyes_open() { setEyesShut(false); }
+void Main_Character::eyes_open() {
+  setEyesShut(false);
+}
 
 void Main_Character::startBlinking() {
   eyes_open();
@@ -124,7 +128,9 @@ bool Main_Character::onTouchesBegan(Vec2 point) {
   return true;
 }
 
-void Main_Character::onTouchesMoved(Vec2 point) { look((point - kCentre) * kDragPull); }
+void Main_Character::onTouchesMoved(Vec2 point) {
+  look((point - kCentre) * kDragPull);
+}
 
 void Main_Character::onTouchesEnded(Vec2 /*point*/) {
   if (gameState.Runnnig_View != kEyeView && !sleeping) {

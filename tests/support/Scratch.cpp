@@ -1,6 +1,5 @@
 #include "tests/support/Scratch.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -8,17 +7,8 @@
 
 namespace testing_support {
 
-TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "dornquill-test-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 std::string TempFolder::write(std::string_view name, std::string_view bytes) const {
-  const std::filesystem::path file = std::filesystem::path(path_) / name;
+  const std::filesystem::path file = std::filesystem::path(path()) / name;
   std::ofstream(file, std::ios::binary) << bytes;
   return file;
 }
@@ -36,6 +26,8 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { engine::setLogSink(nullptr); }
+LogCapture::~LogCapture() {
+  engine::setLogSink(nullptr);
+}
 
 }  // namespace testing_support

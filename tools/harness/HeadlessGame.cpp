@@ -69,15 +69,21 @@ void HeadlessGame::foreground() {
   application_.enterForeground();
 }
 
-void HeadlessGame::shot(const std::string& path) { graphics().savePicture(engine_.director.draw(), kShotSize, path); }
+void HeadlessGame::shot(const std::string& path) {
+  graphics().savePicture(engine_.director.draw(), kShotSize, path);
+}
 
-double HeadlessGame::time() const { return static_cast<double>(frames_) * engine_.director.frameInterval(); }
+double HeadlessGame::time() const {
+  return static_cast<double>(frames_) * engine_.director.frameInterval();
+}
 
 bool HeadlessGame::takesInput() {
   return engine_.director.dispatcher().isEnabled() && !engine_.director.isChangingScene();
 }
 
-std::string HeadlessGame::script() const { return script_ + waitCommand(unnotedFrames_); }
+std::string HeadlessGame::script() const {
+  return script_ + waitCommand(unnotedFrames_);
+}
 
 void HeadlessGame::runFrame() {
   ++frames_;

@@ -25,7 +25,8 @@ void Player::tapOn(std::string_view picture) {
 void Player::dragTo(Vec2 point) {
   const Vec2 start = finger().value_or(point);
   const int steps = std::max(1, static_cast<int>(std::ceil(distance(start, point) / kStride)));
-  for (int step = 1; step <= steps; ++step) move(mix(start, point, static_cast<float>(step) / static_cast<float>(steps)));
+  for (int step = 1; step <= steps; ++step)
+    move(mix(start, point, static_cast<float>(step) / static_cast<float>(steps)));
 }
 
 void Player::lift() {

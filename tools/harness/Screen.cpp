@@ -17,9 +17,13 @@ std::vector<Seen> seeMatching(std::optional<std::string_view> name) {
 
 }  // namespace
 
-std::vector<Seen> seeAll() { return seeMatching(std::nullopt); }
+std::vector<Seen> seeAll() {
+  return seeMatching(std::nullopt);
+}
 
-std::vector<Seen> seeAll(std::string_view name) { return seeMatching(name); }
+std::vector<Seen> seeAll(std::string_view name) {
+  return seeMatching(name);
+}
 
 std::optional<Seen> see(std::string_view name) {
   const std::vector<Seen> copies = seeAll(name);

@@ -32,6 +32,8 @@ std::vector<Seen> seeAll(std::string_view name);
 std::optional<Seen> see(std::string_view name);
 
 /// Where a place in a scene's squeezed layer is in the window.
-constexpr Vec2 inWindow(Vec2 place) { return {place.x, kCentre.y + (place.y - kCentre.y) * kSceneSqueeze}; }
+constexpr Vec2 inWindow(Vec2 place) {
+  return {place.x, kCentre.y + (place.y - kCentre.y) * kSceneSqueeze};
+}
 
 }  // namespace dornquill

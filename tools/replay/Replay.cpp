@@ -5,8 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlGraphics.h"
-#include "tools/harness/TempFolder.h"
 #include "tools/walkthrough/Walkthrough.h"
 
 namespace dornquill {
@@ -46,7 +46,8 @@ class Words {
   template <class T>
   T number(T least, T most) {
     T value{};
-    if (!(line_ >> value) || (!line_.eof() && !std::isspace(line_.peek()))) throw std::runtime_error("expected a number");
+    if (!(line_ >> value) || (!line_.eof() && !std::isspace(line_.peek())))
+      throw std::runtime_error("expected a number");
     if (value < least || value > most) throw std::runtime_error("the number is out of range");
     return value;
   }
@@ -123,7 +124,8 @@ std::function<void()> parseCommand(const std::string& name, Words& words, Player
   if (name == "dump") return [&] { dump(out, player.time()); };
   if (name == "follow") {
     return [&, moves = words.number(0, 10000)] {
-      for (int move = 0; move < moves && player.waitUntil([&] { return player.takesInput(); }); ++move) makeMove(player);
+      for (int move = 0; move < moves && player.waitUntil([&] { return player.takesInput(); }); ++move)
+        makeMove(player);
     };
   }
   if (name == "finish") {

@@ -20,7 +20,7 @@ struct LevelEnd {
 constexpr auto kLevelEnds = std::to_array<LevelEnd>({
     {SceneId::phase1Eye_view2, "WOW MY EYES LOOK BEAUTIFUL .mp3"},
     {SceneId::Phase2_Face, "WOW MY FACE IS GLOWING NOW .mp3"},
-    {SceneId::PS_File_2, "LIPS_END"},
+    {SceneId::PS_File_2, "WOW MY LIPS LOOKS AWESOME NOW .mp3"},
     {SceneId::Phase4_Nose4, "WOW MY NOSE IS MUCH BETTER NOW.mp3"},
     {SceneId::BeforeAfterGirlView, "Finish Particle.mp3"},
 });

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace dornquill {
+namespace engine {
 
 /// A new, empty folder that is removed with this object.
 class TempFolder {
@@ -26,4 +26,4 @@ class TempFolder {
   std::string path_;
 };
 
-}  // namespace dornquill
+}  // namespace engine
