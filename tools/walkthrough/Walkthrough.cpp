@@ -14,14 +14,16 @@ constexpr double kCelebrationTime = 9;
 
 struct LevelEnd {
   SceneId scene;
-  std::string_view lastSound;
+  std::string_view lastSound;  ///< how its name begins
 };
 
+constexpr std::string_view kPatientsThanks = "WOW ";
+
 constexpr auto kLevelEnds = std::to_array<LevelEnd>({
-    {SceneId::phase1Eye_view2, "WOW MY EYES LOOK BEAUTIFUL .mp3"},
-    {SceneId::Phase2_Face, "WOW MY FACE IS GLOWING NOW .mp3"},
-    {SceneId::PS_File_2, "WOW MY LIPS LOOKS AWESOME NOW .mp3"},
-    {SceneId::Phase4_Nose4, "WOW MY NOSE IS MUCH BETTER NOW.mp3"},
+    {SceneId::phase1Eye_view2, kPatientsThanks},
+    {SceneId::Phase2_Face, kPatientsThanks},
+    {SceneId::PS_File_2, kPatientsThanks},
+    {SceneId::Phase4_Nose4, kPatientsThanks},
     {SceneId::BeforeAfterGirlView, "Finish Particle.mp3"},
 });
 
@@ -40,7 +42,8 @@ bool isLevelOver(const Player& player) {
   const std::string report = std::string(kScreenPrefix).append(nameOf(end->scene));
   const auto arrival = std::find_if(player.events().rbegin(), player.events().rend(),
                                     [&](const GameEvent& event) { return event.subject == report; });
-  return player.timesHeard(end->lastSound, arrival->time) > 0;
+  return std::ranges::any_of(player.subjects("sound", arrival->time),
+                             [&](const std::string& sound) { return sound.starts_with(end->lastSound); });
 }
 
 bool playScene(Player& player) {
