@@ -1,0 +1,72 @@
+// Lets a seeded random player loose on the game, and reports each run that it does not survive.
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+#include "tools/child/Trial.h"
+
+// A sanitizer's report must end in a signal, so that the run that led to it is saved.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
+
+namespace {
+
+using dornquill::Trial;
+
+std::uint64_t seed = 0;
+const Trial* trialUnderWay = nullptr;
+
+void report(std::string_view what) {
+  const std::string file = "child-" + std::to_string(seed) + ".replay";
+  const std::string script = trialUnderWay ? trialUnderWay->script() : "";
+  std::ofstream(file) << script;
+  std::cerr << "seed " << seed << ": " << what << "\n  " << script.substr(0, script.find('\n')) << ' ' << file << '\n';
+}
+
+/// Not safe in a signal handler, but the process is lost anyway.
+void reportCrash(int signalNumber) {
+  std::signal(signalNumber, SIG_DFL);
+  report("crashed");  // NOLINT(bugprone-signal-handler)
+  std::raise(signalNumber);
+}
+
+/// Plays one seed after another until `events` have been made. Returns how many of them failed.
+int playTrials(std::int64_t events) {
+  const std::uint64_t firstSeed = seed;
+  std::int64_t made = 0;
+  int failed = 0;
+  do {
+    Trial trial(seed);
+    trialUnderWay = &trial;
+    try {
+      trial.run();
+    } catch (const std::runtime_error& error) {
+      report(error.what());
+      ++failed;
+    }
+    trialUnderWay = nullptr;
+    made += trial.eventCount();
+    ++seed;
+  } while (made < events);
+  std::cout << "seeds " << firstSeed << " to " << seed - 1 << ", " << made << " random events: " << failed
+            << " of the runs went wrong\n";
+  return failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  if (argc != 3) throw std::invalid_argument("two numbers are needed");
+  seed = std::stoull(argv[1]);
+  std::signal(SIGABRT, reportCrash);
+#ifndef __SANITIZE_ADDRESS__
+  std::signal(SIGSEGV, reportCrash);
+#endif
+  return playTrials(std::stoll(argv[2])) == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "dornquill-child: " << error.what() << "\nusage: dornquill-child FIRST_SEED EVENTS\n";
+  return 2;
+}

@@ -1,0 +1,105 @@
+// Plays scenes by their hints and writes a picture of every step, for a review of the art.
+
+#include <cmath>
+#include <iostream>
+#include <set>
+
+#include "engine/sdl/SdlGraphics.h"
+#include "tools/sheets/ContactSheet.h"
+#include "tools/walkthrough/Walkthrough.h"
+#include "widgets/Injury_Board.h"
+
+namespace dornquill {
+namespace {
+
+constexpr std::string_view kChecklists = "checklists";
+constexpr float kFingerGrid = 60;
+
+/// Tells one step from another: what is shown, and roughly where the finger is.
+std::multiset<std::string> lookOfStep(const Player& player) {
+  std::multiset<std::string> look;
+  for (const Seen& seen : seeAll()) {
+    if (!seen.name.starts_with("particle-") && !seen.name.starts_with("Common_")) look.insert(seen.name);
+  }
+  if (const std::optional<Vec2> finger = player.finger()) {
+    look.insert(std::to_string(std::lround(finger->x / kFingerGrid)) + " " +
+                std::to_string(std::lround(finger->y / kFingerGrid)));
+  }
+  return look;
+}
+
+bool shootScene(SceneId scene, ContactSheet& sheet, Graphics& graphics) {
+  Player player({.scene = scene, .graphics = &graphics});
+  std::set<std::multiset<std::string>> shown;
+  player.onPose = [&] {
+    if (player.scene() == scene && shown.insert(lookOfStep(player)).second) sheet.addShot(player);
+  };
+  // What plays by itself while the input is locked is a step, too.
+  int lockedFrames = 0;
+  player.onFrame = [&] {
+    lockedFrames = player.takesInput() ? 0 : lockedFrames + 1;
+    if (lockedFrames == 45) player.pose();
+  };
+
+  player.pose();
+  const bool finished = playScene(player);
+  for (int second = 0; second < 7; ++second) {
+    player.pose();
+    player.wait(1);
+  }
+  return finished;
+}
+
+/// Each view's checklist, open and with every step ticked.
+void shootChecklists(ContactSheet& sheet, Graphics& graphics) {
+  Player player({.scene = SceneId::Level_Screen, .graphics = &graphics});
+  for (int view = kEyeView; view <= kBandageView; ++view) {
+    gameState.Runnnig_View = static_cast<View>(view);
+    gameState.progress.of(gameState.Runnnig_View).fill(true);
+    std::unique_ptr<Scene> scene = Scene::create();
+    scene->addChild(Injury_Board::create())->setScaleY(kSceneSqueeze);
+    director().replaceScene(std::move(scene));
+    player.waitFrame();
+    player.tapOn("Injury_Small_Borad.png");
+    player.wait(4);
+    sheet.addShot(player);
+  }
+}
+
+int writeSheets(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  SdlGraphics graphics;
+  int status = 0;
+  for (const std::string& name : names) {
+    const std::optional<SceneId> scene = sceneNamed(name);
+    if (!scene && name != kChecklists) throw std::runtime_error("unknown scene class \"" + name + "\"");
+    ContactSheet sheet(folder, name);
+    if (!scene) {
+      shootChecklists(sheet, graphics);
+    } else if (!shootScene(*scene, sheet, graphics)) {
+      std::cerr << name << " did not end\n";
+      status = 1;
+    }
+    sheet.writePages(graphics);
+  }
+  return status;
+}
+
+}  // namespace
+}  // namespace dornquill
+
+int main(int argc, char** argv) try {
+  using namespace dornquill;
+  if (argc < 2 || argv[1][0] == '-') {
+    std::cerr << "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists]\n";
+    return 2;
+  }
+  std::vector<std::string> names(argv + 2, argv + argc);
+  if (names.empty()) {
+    for (int id = 0; id < kSceneCount; ++id) names.emplace_back(nameOf(static_cast<SceneId>(id)));
+    names.emplace_back(kChecklists);
+  }
+  return writeSheets(argv[1], names);
+} catch (const std::exception& error) {
+  std::cerr << "dornquill-contact-sheets: " << error.what() << '\n';
+  return 2;
+}
