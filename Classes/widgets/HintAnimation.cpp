@@ -26,7 +26,7 @@ HintAnimation::HintAnimation()
     : handHintSprite(createSprite(this, kHandPicture, kParked)),
       roundHintSprite(createSprite(this, kRingPicture, kParked, kRingZ)),
       tapHandSprite(createSprite(this, kHandPicture, kParked)),
-      arrowHintSprite(createSprite(this, "Common_ArrowIndication.png", kParked, kArrowZ)) {
+      arrowHintSprite(createSprite(this, kArrowPicture, kParked, kArrowZ)) {
   tapHandSprite->setAnchor({0, 1});
   HideHint();
 }

@@ -10,6 +10,7 @@ namespace dornquill {
 
 inline constexpr std::string_view kHandPicture = "Common_Indication_Hand.png";
 inline constexpr std::string_view kRingPicture = "Common_Indication_Round.png";
+inline constexpr std::string_view kArrowPicture = "Common_ArrowIndication.png";
 
 /// The way that an arrow bobs.
 enum class Direction { Down, Up, Right, Left, DownLeft, UpRight, DownRight, UpLeft };

@@ -36,7 +36,9 @@ void Child::act() {
   }
 }
 
-Vec2 Child::anywhere() { return {dice_.between(0, kDesignSize.width), dice_.between(0, kDesignSize.height)}; }
+Vec2 Child::anywhere() {
+  return {dice_.between(0, kDesignSize.width), dice_.between(0, kDesignSize.height)};
+}
 
 Vec2 Child::somethingSeen() {
   std::vector<Seen> things = seeAll();

@@ -8,8 +8,12 @@
 
 // A sanitizer's report must end in a signal, so that the run that led to it is saved.
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
-extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
-extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+extern "C" const char* __asan_default_options() {
+  return "abort_on_error=1";
+}
+extern "C" const char* __ubsan_default_options() {
+  return "abort_on_error=1:print_stacktrace=1";
+}
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
 namespace {

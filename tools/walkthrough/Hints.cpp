@@ -56,6 +56,16 @@ void pickAndCarry(Player& player, Vec2 tool) {
 
 }  // namespace
 
+std::vector<Vec2> hintedPlaces() {
+  std::vector<Vec2> places;
+  for (const Seen& seen : seeAll()) {
+    if (seen.name == kRingPicture) places.push_back(seen.centre());
+    if (seen.name == kArrowPicture) places.push_back(seen.pixel(kArrowTip));
+    if (seen.name == kHandPicture) places.push_back(seen.pixel(kFingertip));
+  }
+  return places;
+}
+
 Hints watchHints(Player& player) {
   Hints hints;
   std::vector<Vec2> trail;
@@ -65,7 +75,7 @@ Hints watchHints(Player& player) {
     for (const Seen& seen : seeAll()) {
       if (seen.name == kRingPicture) {
         hints.rings.push_back(seen.centre());
-      } else if (seen.name == "Common_ArrowIndication.png") {
+      } else if (seen.name == kArrowPicture) {
         track(hints.arrow, seen, kArrowTip);
       } else if (seen.name == kHandPicture && seen.toWindow.xAxis.y != 0) {
         track(hints.panelHand, seen, kFingertip);

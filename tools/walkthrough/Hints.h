@@ -24,6 +24,9 @@ struct Hints {
   std::vector<Vec2> rings;
 };
 
+/// Every place that a hint points at in this frame.
+std::vector<Vec2> hintedPlaces();
+
 /// Watches for as long as the slowest hint takes to show itself in full.
 Hints watchHints(Player& player);
 

@@ -9,6 +9,7 @@
 namespace dornquill {
 namespace {
 
+constexpr std::string_view kCloseChecklist = "Injury_Borad_Close.png";
 constexpr int kMostMoves = 300;
 constexpr double kCelebrationTime = 9;
 
@@ -30,6 +31,7 @@ constexpr auto kLevelEnds = std::to_array<LevelEnd>({
 }  // namespace
 
 void makeMove(Player& player) {
+  if (see(kCloseChecklist)) return player.tapOn(kCloseChecklist);
   switch (player.scene()) {
     case SceneId::SplashScreen: return player.wait(1);
     default: return followHints(player);
