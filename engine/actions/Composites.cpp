@@ -30,6 +30,7 @@ class Sequence final : public Action {
       const std::optional<double> leftOver = steps_[current_]->advance(run, seconds);
       if (!leftOver || run.dropped) return std::nullopt;
       steps_[current_]->stop();
+      if (run.dropped) return std::nullopt;
       seconds = *leftOver;
       beginStep(run.target, current_ + 1);
     }
@@ -65,6 +66,7 @@ class Together final : public Action {
       if (run.dropped) return std::nullopt;
       if (!leftOver) continue;
       std::exchange(action, nullptr)->stop();
+      if (run.dropped) return std::nullopt;
       leastLeftOver = std::min(leastLeftOver, *leftOver);
     }
     std::erase(running_, nullptr);
@@ -91,6 +93,7 @@ class Repeat final : public Action {
       const std::optional<double> leftOver = action_->advance(run, seconds);
       if (!leftOver || run.dropped) return std::nullopt;
       action_->stop();
+      if (run.dropped) return std::nullopt;
       ++cyclesDone_;
       if (isDone()) return leftOver;
       action_->start(run.target);

@@ -50,17 +50,19 @@ void ParticleSystem::update(float seconds) {
 void ParticleSystem::emit(float seconds) {
   elapsed_ += seconds;
   const double emitted = recipe_.duration ? std::min<double>(elapsed_, *recipe_.duration) : elapsed_;
-  for (const auto due = std::llround(emitted * recipe_.rate); born_ < due; ++born_) {
+  for (; born_ < (emitted - kTimeTolerance) * recipe_.rate; ++born_) {
     Particle particle = newParticle();
     // Each is born at its own moment within the frame, or a burst would come out in rings.
-    fly(particle, std::clamp(static_cast<float>(elapsed_ - static_cast<double>(born_) / recipe_.rate), 0.0f, seconds));
+    fly(particle, static_cast<float>(elapsed_ - born_ / recipe_.rate));
     if (particle.age < recipe_.life) particles_.push_back(particle);
   }
 }
 
 ParticleSystem::Particle ParticleSystem::newParticle() {
   const auto from = [this](ParticleRecipe::Range range) { return dice_.between(range.low, range.high); };
-  const float heading = from(recipe_.direction) * kRadiansPerDegree;
+  // Steps of the golden ratio fan out evenly, where chance would leave a small burst lopsided.
+  sweep_ = std::fmod(sweep_ + std::numbers::phi_v<float>, 1.0f);
+  const float heading = mix(recipe_.direction.low, recipe_.direction.high, sweep_) * kRadiansPerDegree;
   return {.picture = oneOf(pictures_, dice_).get(),
           .color = oneOf(recipe_.colors, dice_),
           .source = toParent(),

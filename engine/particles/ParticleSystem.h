@@ -44,11 +44,12 @@ class ParticleSystem final : public Node {
 
   ParticleRecipe recipe_;
   std::vector<TexturePtr> pictures_;
-  Dice dice_;  ///< its own, so that the look of a burst does not sway the game's luck
+  Dice dice_;                          ///< its own, so that the look of a burst does not sway the game's luck
+  float sweep_ = dice_.between(0, 1);  ///< where in the range of directions the last particle went
   std::vector<Particle> particles_;
   bool emitting_ = true;
   double elapsed_ = 0;
-  long long born_ = 0;  ///< how many, since the start
+  double born_ = 0;  ///< how many, since the start
 };
 
 }  // namespace engine
