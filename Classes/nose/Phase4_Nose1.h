@@ -1,12 +1,39 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "surgery/PreparationScene.h"
 
 namespace dornquill {
 
-class Phase4_Nose1 final : public GameScene {
+/// Level 4 begins: the patient's nose is made ready for the operation.
+class Phase4_Nose1 final : public PreparationScene {
  public:
   Phase4_Nose1();
+
+ private:
+  void addTools();
+  void pickTool() override;
+  void letGo(Vec2 point) override;
+
+  void dragTissue() override;
+  void Tissue_use_over() override;
+
+  void dragSyringe(Vec2 point) override;
+  void tapSyringe() override;
+  void syringe() override;
+  void syringe_use_over() override;
+
+  void dragMarker(Vec2 point) override;
+  void beginStroke(Vec2 point) override;
+  void drawStroke(Vec2 point) override;
+
+  void dragCloth() override;
+
+  void grabLamp() override;
+  void dragLamp(Vec2 point) override;
+
+  Sprite* noseTarget = nullptr;
+  ProgressBar* pencilBar = nullptr;
+  std::size_t pathIndex = 0;  ///< the strokes made so far
 };
 
 }  // namespace dornquill
