@@ -1,7 +1,430 @@
 #include "eye/phase1Eye_view2.h"
 
-namespace dornquill {
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <span>
 
-phase1Eye_view2::phase1Eye_view2() : GameScene(SceneId::phase1Eye_view2) {}
+namespace dornquill {
+namespace {
+
+constexpr int kDimmed = 150;
+constexpr int kUsedUp = 155;
+constexpr int kReturnedZ = 1;
+constexpr int kHeldZ = 100;
+
+constexpr Vec2 kCottonHome = onPanel(88, 200);
+constexpr Vec2 kCreamHome = onPanel(344, 195);
+
+constexpr Vec2 kEyelid{381, 604};
+constexpr Vec2 kRewardSpot{371, 546};
+constexpr float kGateTime = 0.5f;
+
+constexpr Rect squareAround(Vec2 centre, float side) {
+  return {centre.x - side / 2, centre.y - side / 2, side, side};
+}
+
+// Where each tool takes effect.
+constexpr Rect kRubBand{144, 520, 478, 70};
+constexpr Rect kLineStart = squareAround({139, 594}, 55);
+constexpr Rect kCutStart = squareAround({586, 579}, 44);
+constexpr Rect kLashZone{139, 594, 768, 1024};
+
+// Each rub makes the antiseptic a little more opaque, and the one after it is nearly so finishes the step.
+constexpr int kOpacityPerRub = 2;
+constexpr int kNearlyOpaque = 240;
+
+// The slide that shows the stroke of the laser and of the cream.
+constexpr Vec2 kSlideFrom{166, 500};
+constexpr Vec2 kSlideTo{563, 560};
+constexpr int kSlideRepeats = 100;
+
+/// Up to a percentage of its stroke, a tool keeps this far to the right of the finger, at this height.
+struct Leg {
+  int upTo;
+  float lead;
+  float y;
+};
+
+constexpr int kToTheEnd = std::numeric_limits<int>::max();
+
+constexpr float kLaserCeiling = onPanel(0, 752).y;
+constexpr Vec2 kLaserTipOffset{-290, 100};
+constexpr Vec2 kLaserSnap{456, 452};
+constexpr Vec2 kLaserRest{396, 462};
+constexpr float kLaserCountsFromX = 250;
+constexpr int kLaserEnough = 85;
+constexpr auto kLaserWay = std::to_array<Leg>({{16, 50, 452}, {28, 150, 450}, {74, 160, 450}, {kToTheEnd, 146, 500}});
+
+constexpr float kCreamCountsFromX = 196;
+constexpr auto kCreamWay = std::to_array<Leg>(
+    {{24, -15, 650}, {69, 1, 620}, {79, 1, 650}, {85, 25, 650}, {93, 25, 710}, {kToTheEnd, 25, 730}});
+
+constexpr Vec2 kAboveFinger{0, 70};
+
+Vec2 placeOnWay(std::span<const Leg> way, int percentage, float fingerX) {
+  const Leg& leg = *std::ranges::lower_bound(way, percentage, {}, &Leg::upTo);
+  return {fingerX + leg.lead, leg.y};
+}
+
+int percentageAt(float x, float zeroX, double pointsPerPercent) {
+  return static_cast<int>(std::trunc(std::abs(x - zeroX)) / pointsPerPercent);
+}
+
+void carry(Sprite* tool, Vec2 position) {
+  tool->setPosition(position);
+  tool->setZ(kHeldZ);
+}
+
+}  // namespace
+
+phase1Eye_view2::phase1Eye_view2() : SurgeryScene(SceneId::phase1Eye_view2, kEyeView, {.hints = 500}) {
+  addBoard(2001);
+  addBackground("towel_face_ipad.png");
+  addLevelButton();
+  nextButton = addNextButton(SceneId::Phase2_Face);
+  buildPanel();
+  buildEye();
+  buildTools();
+  addPanelHand(onPanel(100, 300), PanelHand::kWideBobRotation, PanelHand::kWideBob, 2000);
+  CreateHint(numbered("phase1_view2_hint%d.png", 1, 5), 400);
+  takeAnyKeyAsBack();
+  EnableKeyBack();
+}
+
+void phase1Eye_view2::buildPanel() {
+  createSprite(this, "shalf.png", onPanel(383, 178));
+  cottonIcon = createSprite(this, "p1cotton.png", kCottonHome);
+  laserIcon = createSprite(this, "laser_icon.png", onPanel(208, 210));
+  creamIcon = createSprite(this, "p1ointment_icon.png", kCreamHome);
+  scissorsIcon = createSprite(this, "scissors_icon.png", onPanel(480, 200));
+  lashBox = createSprite(this, "eye-lash-box.png", onPanel(660, 191));
+  enableTool(cottonIcon);
+  for (Sprite* icon : {laserIcon, creamIcon, scissorsIcon, lashBox}) dimTool(icon, kDimmed);
+  popIn({cottonIcon, laserIcon, creamIcon, scissorsIcon, lashBox});
+}
+
+void phase1Eye_view2::buildEye() {
+  eyelashes = createSprite(this, "eyelash1.png", {435, 548});
+  injuryLine = createSprite(this, "p1_big_line.png", {381, 611});
+  antisepticLine = createSprite(this, "p1_cotton_line.png", kEyelid);
+  antisepticLine->setOpacity(0);
+  laserBar = createBar(this, "laser_injuries.png", Reveal::FromLeft, kEyelid);
+  creamBar = createBar(this, "p1_ointment_line.png", Reveal::FromLeft, kEyelid);
+}
+
+void phase1Eye_view2::buildTools() {
+  laser = createSprite(this, "laser.png", kParked);
+  laser->setAnchor({0.5f, 0.8f});
+  createSprite(laser, "laserlight2.png", {-23, 890})->setRotation(-60);
+  laserTip = createHiddenTarget(this);
+  scissors = createSprite(this, "scissors_00.png", kParked);
+  scissors->setAnchor({1, 0.5f});
+  newLashes = createSprite(this, "eyelash2.png", kParked);
+}
+
+// The finger
+
+void phase1Eye_view2::onTouchDown(Vec2 point) {
+  if (picks(cottonIcon, point)) {
+    pickCotton();
+  } else if (picks(laserIcon, point)) {
+    pickLaser();
+  } else if (laser->contains(point)) {
+    held = true;
+    stroke = Stroke::Drawing;
+  } else if (picks(creamIcon, point)) {
+    pickCream();
+  } else if (picks(scissorsIcon, point)) {
+    pickScissors();
+  } else if (picks(lashBox, point)) {
+    pickLashes();
+  }
+}
+
+void phase1Eye_view2::onTouchesMoved(Vec2 point) {
+  if (!held) return;
+  switch (step) {
+    case Step::Cotton: return dragCotton(point);
+    case Step::Laser: return dragLaser(point);
+    case Step::Cream: return dragCream(point);
+    case Step::Scissors: return dragScissors(point);
+    case Step::Lashes: return dragLashes(point);
+    case Step::Done: return;
+  }
+}
+
+void phase1Eye_view2::onTouchesEnded(Vec2 point) {
+  const bool wasHeld = std::exchange(held, false);
+  switch (step) {
+    case Step::Cotton: return releaseCotton(point);
+    case Step::Laser: return releaseLaser(wasHeld);
+    case Step::Cream: return releaseCream();
+    case Step::Scissors: return releaseScissors();
+    case Step::Lashes: return releaseLashes();
+    case Step::Done: return;
+  }
+}
+
+void phase1Eye_view2::pickUp(std::string_view prompt) {
+  held = true;
+  panelHand->hide();
+  TapSound();
+  promptOnce(prompt, Hush::Nothing);
+  ShowCorHint(static_cast<int>(step) - static_cast<int>(Step::Cotton) + 1);
+}
+
+void phase1Eye_view2::putBack() {
+  panelHand->show();
+  hideHints();
+}
+
+void phase1Eye_view2::hideHints() {
+  HideCorHint();
+  hints->HideHint();
+}
+
+void phase1Eye_view2::finishStep(float rewardWait) {
+  hideHints();
+  completeStep(static_cast<int>(step), kRewardSpot, rewardWait);
+  step = static_cast<Step>(static_cast<int>(step) + 1);
+  held = false;
+  stroke = Stroke::OffTheLine;
+  strokeX = 0;
+}
+
+// The cotton rubs antiseptic on.
+
+void phase1Eye_view2::pickCotton() {
+  cottonIcon->setPicture("p1cotton_use.png");
+  pickUp("USE THE ANTISEPTIC SOLUTION .mp3");
+  HintAnimation::ToolPut(cottonIcon);
+  hints->TwoWayHintAnimation(0, Vec2{139, 547} + HintAnimation::kHandOffset,
+                             Vec2{656, 612} + HintAnimation::kHandOffset);
+}
+
+void phase1Eye_view2::dragCotton(Vec2 point) {
+  carry(cottonIcon, point + Vec2{0, 50});
+  if (!kRubBand.contains(point)) return;
+  hints->HideHint();
+  if (antisepticLine->opacity() >= kNearlyOpaque) return finishCotton();
+  antisepticLine->setOpacity(antisepticLine->opacity() + kOpacityPerRub);
+  playGated("cotton rub.mp3", kGateTime);
+}
+
+void phase1Eye_view2::releaseCotton(Vec2 point) {
+  returnCotton();
+  putBack();
+  if (!cottonIcon->contains(point)) return;
+  enableTool(cottonIcon);
+  panelHand->pointFrom(onPanel(90, 280));
+}
+
+void phase1Eye_view2::returnCotton() {
+  cottonIcon->setPicture("p1cotton.png");
+  cottonIcon->setPosition(kCottonHome);
+  cottonIcon->setZ(kReturnedZ);
+}
+
+void phase1Eye_view2::finishCotton() {
+  audio().stopAllEffects();
+  antisepticLine->setOpacity(kOpaque);
+  returnCotton();
+  dimTool(cottonIcon, kDimmed);
+  enableTool(laserIcon);
+  panelHand->pointFrom(onPanel(210, 300));
+  finishStep();
+}
+
+// The laser's tip is taken to the start of the line. A second touch draws it along.
+
+void phase1Eye_view2::pickLaser() {
+  rubSoundId = playLoop("marker machine.mp3");
+  pickUp("USE THE LASER.mp3");
+  hints->RoundHint({153, 568}, 0);
+}
+
+void phase1Eye_view2::dragLaser(Vec2 point) {
+  if (point.x < strokeX) return;
+  if (stroke == Stroke::OffTheLine) return carryLaser(point);
+  laser->setPosition(kLaserRest);
+  if (stroke == Stroke::Drawing && point.x > kLaserCountsFromX) drawLaser(point.x);
+}
+
+void phase1Eye_view2::carryLaser(Vec2 point) {
+  laserIcon->hide();
+  const float heldUpY = std::min(laser->position().y, kLaserCeiling);
+  carry(laser, {point.x, point.y <= kLaserCeiling ? point.y : heldUpY});
+  laserTip->setPosition(point + kLaserTipOffset);
+  if (!laserTip->meets(kLineStart)) return;
+  stroke = Stroke::Placed;
+  laser->setPosition(kLaserSnap);
+  hints->HideHint();
+  hints->OneWayHintAnimation(0, kSlideFrom, kSlideTo, kSlideRepeats);
+}
+
+void phase1Eye_view2::drawLaser(float x) {
+  const int percentage = percentageAt(x, 300, 2);
+  strokeX = x;
+  laserBar->setPercentage(static_cast<float>(percentage));
+  laser->setPosition(placeOnWay(kLaserWay, percentage, x));
+  if (percentage >= kLaserEnough) finishLaser();
+}
+
+void phase1Eye_view2::releaseLaser(bool wasHeld) {
+  if (stroke == Stroke::OffTheLine) {
+    if (wasHeld) audio().stopEffect(rubSoundId);
+    returnLaser();
+    return putBack();
+  }
+  if (!wasHeld) HideCorHint();
+  // Only a touch on the laser goes on, so the slide starts on it, however far along the line it was left.
+  const Vec2 from{kSlideFrom.x + laser->position().x - kLaserRest.x, kSlideFrom.y};
+  hints->OneWayHintAnimation(0, from, kSlideTo, kSlideRepeats);
+}
+
+void phase1Eye_view2::returnLaser() {
+  laser->setPosition(kParked);
+  laserIcon->show();
+}
+
+void phase1Eye_view2::finishLaser() {
+  audio().stopAllEffects();
+  laserBar->setPercentage(100);
+  returnLaser();
+  dimTool(laserIcon, kUsedUp);
+  enableTool(creamIcon);
+  panelHand->pointFrom(onPanel(360, 290));
+  finishStep();
+}
+
+// The tube catches the start of the line and spreads its cream in the same move.
+
+void phase1Eye_view2::pickCream() {
+  creamIcon->setPicture("tube_use_eyelash.png");
+  pickUp("APPLY THE CREAM .mp3");
+  hints->OneWayHintAnimation(0, kSlideFrom, kSlideTo, kSlideRepeats);
+}
+
+void phase1Eye_view2::dragCream(Vec2 point) {
+  if (point.x < strokeX) return;
+  if (stroke == Stroke::Drawing) {
+    playGated("ointment.mp3", kGateTime);
+  } else {
+    carry(creamIcon, point);
+    if (!creamIcon->meets(kLineStart) || point.x <= kCreamCountsFromX) return;
+    stroke = Stroke::Drawing;
+    HintAnimation::StopScalingEffect(creamIcon);
+    creamIcon->setRotation(180);
+  }
+  spreadCream(point.x);
+}
+
+void phase1Eye_view2::spreadCream(float x) {
+  hints->HideHint();
+  show_UI();
+  const int percentage = percentageAt(x, 200, 1.7);
+  strokeX = x;
+  creamBar->setPercentage(static_cast<float>(percentage));
+  creamIcon->setPosition(placeOnWay(kCreamWay, percentage, x));
+  if (percentage >= 100) finishCream();
+}
+
+void phase1Eye_view2::releaseCream() {
+  if (stroke == Stroke::Drawing) return;
+  returnCream();
+  putBack();
+}
+
+void phase1Eye_view2::returnCream() {
+  creamIcon->setPosition(kCreamHome);
+  creamIcon->setRotation(0);
+  creamIcon->setZ(kReturnedZ);
+}
+
+void phase1Eye_view2::finishCream() {
+  returnCream();
+  creamIcon->setPicture("p1ointment_icon.png");
+  dimTool(creamIcon, kUsedUp);
+  for (Sprite* mark : std::to_array<Sprite*>({laserBar, creamBar, antisepticLine, injuryLine})) mark->run(fadeOut(2));
+  enableTool(scissorsIcon);
+  panelHand->pointFrom(onPanel(493, 300));
+  finishStep();
+}
+
+// The scissors trim the old lashes.
+
+void phase1Eye_view2::pickScissors() {
+  pickUp("CUT IT CAREFULLY .mp3");
+  hints->RoundHint({582, 532}, 0.1f);
+  HintAnimation::ToolPut(scissors);
+}
+
+void phase1Eye_view2::dragScissors(Vec2 point) {
+  scissorsIcon->hide();
+  carry(scissors, point + kAboveFinger);
+  if (scissors->meets(kCutStart)) scissor_animation();
+}
+
+void phase1Eye_view2::releaseScissors() {
+  scissors->setPosition(kParked);
+  scissorsIcon->show();
+  putBack();
+}
+
+void phase1Eye_view2::scissor_animation() {
+  lockInput();
+  hints->HideRoundHint();
+  playLoop("scissor.mp3");
+  fallingLashes = addChild(ParticleSystem::create("Eyebrow_fall.plist"), 50);
+  fallingLashes->setPosition({433, 472});
+  fallingLashes->setScale(1.25f);
+
+  ActionPtr snips = repeat(4, animate(*scissors, {"scissors_01.png", "scissors_00.png"}, 0.3f));
+  scissors->setPosition({630, 395});
+  scissors->run(sequence(together(moveTo(2.5f, {300, 485}), std::move(snips)), place(kParked)));
+  run(after(2.8f, [] { audio().stopAllEffects(); }));
+  scheduleOnce(3.0f, &phase1Eye_view2::viewPanelScissor);
+}
+
+void phase1Eye_view2::viewPanelScissor() {
+  unlockInput();
+  fallingLashes->setPosition(kParked);
+  eyelashes->setPicture("eyelash2.png");
+  scissorsIcon->show();
+  dimTool(scissorsIcon, kDimmed);
+  lashBox->setOpacity(kOpaque);
+  panelHand->pointFrom(onPanel(670, 310));
+  finishStep(0.1f);
+}
+
+// The new lashes go on.
+
+void phase1Eye_view2::pickLashes() {
+  pickUp("PLACE THE MASCARA .mp3");
+  HintAnimation::ToolPut(newLashes);
+  hints->RoundHint({403, 544}, 0.1f);
+}
+
+void phase1Eye_view2::dragLashes(Vec2 point) {
+  carry(newLashes, point + kAboveFinger);
+  if (newLashes->meets(kLashZone)) finishLashes();
+}
+
+void phase1Eye_view2::releaseLashes() {
+  newLashes->setPosition(kParked);
+  putBack();
+}
+
+void phase1Eye_view2::finishLashes() {
+  audio().playEffect("eye lash select.mp3");
+  audio().playEffect("WOW MY EYES LOOK BEAUTIFUL .mp3");
+  newLashes->setPosition(kParked);
+  eyelashes->setPicture("eyelash3.png");
+  dimTool(lashBox, kDimmed);
+  finishStep();
+  scheduleOnce(3.0f, &phase1Eye_view2::game_complete);
+}
 
 }  // namespace dornquill
