@@ -1,6 +1,7 @@
 #include "tools/walkthrough/Hints.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "widgets/HintAnimation.h"
@@ -14,6 +15,22 @@ constexpr Vec2 kArrowTip{35, 88};
 constexpr float kShortestSlide = 25;
 constexpr float kRubReach = 12;
 constexpr int kRubs = 16;
+
+/// The working end of a tool's picture, which is what a player brings to a target.
+struct ToolTip {
+  std::string_view picture;
+  Vec2 pixel;
+};
+
+constexpr auto kToolTips = std::to_array<ToolTip>({
+    {"laser.png", {-49, 95}},  // the spark at the end of the beam
+    {"p2_laser.png", {-51, 100}},
+    {"tube_use.png", {10, 15}},
+    {"p2_pimpals_remover.png", {18, 20}},
+    {"p2_bud.png", {30, 15}},
+    {"syringe_3.png", {9, 122}},
+    {"syringe_4.png", {9, 122}},
+});
 
 /// Follows the tip of a bobbing pointer, and keeps the place where it reaches furthest.
 void track(std::optional<Vec2>& furthest, const Seen& pointer, Vec2 tipPixel) {
@@ -42,16 +59,12 @@ std::optional<Slide> slideOf(const std::vector<Vec2>& trail) {
   return bothWays || forward > back ? Slide{from, to, bothWays} : Slide{to, from, false};
 }
 
-void pickAndCarry(Player& player, Vec2 tool) {
-  player.down(tool);
-  const Hints next = watchHints(player);
-  if (next.slide) {
-    followSlide(player, *next.slide);
-  } else if (!next.rings.empty()) {
-    carryTo(player, next.rings.front());
-  } else if (next.arrow) {
-    carryTo(player, *next.arrow);
+/// From the finger to the tip of the tool that it holds; nothing for a tool that works where the finger is.
+Vec2 reachOfTool(Vec2 finger) {
+  for (const ToolTip& tip : kToolTips) {
+    if (const std::optional<Seen> tool = see(tip.picture)) return tool->pixel(tip.pixel) - finger;
   }
+  return {};
 }
 
 }  // namespace
@@ -94,6 +107,7 @@ Hints watchHints(Player& player) {
 void carryTo(Player& player, Vec2 target) {
   player.dragTo(mix(player.finger().value_or(target), target, 0.5f));
   player.pose();
+  target = target - reachOfTool(player.finger().value_or(target));
   player.dragTo(target);
   player.pose();
   for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
@@ -107,6 +121,18 @@ void followSlide(Player& player, const Slide& slide) {
   player.pose();
   player.dragTo(slide.to);
   if (slide.bothWays) player.dragTo(slide.from);
+}
+
+void pickAndCarry(Player& player, Vec2 tool) {
+  player.down(tool);
+  const Hints next = watchHints(player);
+  if (next.slide) {
+    followSlide(player, *next.slide);
+  } else if (!next.rings.empty()) {
+    carryTo(player, next.rings.front());
+  } else if (next.arrow) {
+    carryTo(player, *next.arrow);
+  }
 }
 
 void followHints(Player& player) {

@@ -30,10 +30,12 @@ std::vector<Vec2> hintedPlaces();
 /// Watches for as long as the slowest hint takes to show itself in full.
 Hints watchHints(Player& player);
 
-/// Takes the finger that is down to a target and rubs there a little, as a child does.
+/// Takes the tool in hand to a target, tip first, and rubs there a little, as a child does.
 void carryTo(Player& player, Vec2 target);
 /// Takes the finger that is down to the start of a slide and along it.
 void followSlide(Player& player, const Slide& slide);
+/// Puts the finger down on a tool and takes it where the next hint shows.
+void pickAndCarry(Player& player, Vec2 tool);
 
 /// One move, from finger down to finger up: follows a slide, taps a ring or a tapping hand, or picks up what is pointed
 /// at and takes it where the next hint shows.

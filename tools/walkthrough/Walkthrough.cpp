@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/Announce.h"
+#include "tools/walkthrough/EyeAndFace.h"
 #include "tools/walkthrough/Hints.h"
 
 namespace dornquill {
@@ -34,6 +35,8 @@ void makeMove(Player& player) {
   if (see(kCloseChecklist)) return player.tapOn(kCloseChecklist);
   switch (player.scene()) {
     case SceneId::SplashScreen: return player.wait(1);
+    case SceneId::phase1Eye_view2: return moveInEyeCloseUp(player);
+    case SceneId::Phase2_Face: return moveInFaceTreatment(player);
     default: return followHints(player);
   }
 }
