@@ -1,12 +1,112 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include <array>
+
+#include "lips/LipsCloseUp.h"
 
 namespace dornquill {
 
-class Ps_lips_File final : public GameScene {
+/// Level 3, second scene: wax the upper lip, then clean, cut and fill the lower one.
+class Ps_lips_File final : public LipsCloseUp {
  public:
   Ps_lips_File();
+
+ private:
+  enum class Step {
+    Wax,
+    WaxSetting,  ///< both strips are laid
+    Cotton,
+    PlaceKnife,
+    Cut,
+    SyringeToBottle,
+    TapToFill,
+    Filling,
+    SyringeToCut,
+    TapToInject,
+    Injecting,
+  };
+
+  /// One half of the upper lip.
+  struct Side {
+    Vec2 ring;
+    Vec2 burst;
+    HintAnimation* overlay = nullptr;  ///< an overlay has one ring, so each side has its own
+    Sprite* hair = nullptr;
+    Sprite* appliedStrip = nullptr;
+    Sprite* pulledStrip = nullptr;
+    bool pending = true;  ///< no strip has been laid on it
+  };
+
+  void createPanel();
+  void createUpperLip();
+  void createLowerLip();
+  void createTools();
+
+  void onTouchDown(Vec2 point) override;
+  void onTouchesMoved(Vec2 point) override;
+  void onTouchesEnded(Vec2 point) override;
+  /// The finger takes hold of the step's tool, and the hand that pointed at it goes.
+  void takeTool();
+  /// The tool leaves the finger, and the hints that went with it go.
+  void letGo();
+
+  void pickStrip();
+  void dragStrip(Vec2 point);
+  void layStrip(Side& side);
+  void putStripAway();
+  void offerStrip();
+  void removeHair(const Side& side);
+  void sndWax();
+  void tool1_complitel();
+
+  void pickCotton();
+  void dragCotton(Vec2 point);
+  void putCottonBack();
+  void releaseCotton();
+  void finishCotton();
+
+  void pickKnife(Vec2 point);
+  void dragKnife(Vec2 point);
+  void releaseKnife();
+  void grabKnife(Vec2 point);
+  void cut(Vec2 point);
+  void finishCut();
+
+  void pickEmptySyringe();
+  void pickFullSyringe();
+  void carrySyringe(Vec2 point, Vec2 tipOffset);
+  void dragSyringeToBottle(Vec2 point);
+  void dragSyringeToCut(Vec2 point);
+  void releaseSyringe();
+  void returnSyringe(std::string_view picture, Vec2 position, float rotation);
+  void syringe1_animation();
+  void release_syringe1();
+  void syringe2_animation();
+  void lip_animation();
+  void release_syringe2();
+  void view_change();
+
+  Step step = Step::Wax;
+  bool toolHeld = false;  ///< the finger holds the tool of the step
+  float grabOffset = 0;   ///< from the finger's x to the knife's, during the cut
+
+  Sprite* waxBox = nullptr;
+  Sprite* cottonIcon = nullptr;  ///< is dragged itself
+  Sprite* knifeIcon = nullptr;
+  Sprite* injectionIcon = nullptr;
+
+  std::array<Side, 2> sides;
+  Sprite* lipsPicture = nullptr;
+  Sprite* markerLine = nullptr;
+  Sprite* antisepticLine = nullptr;
+  ProgressBar* cutBar = nullptr;
+  Sprite* creamPicture = nullptr;
+
+  Sprite* strip = nullptr;
+  Sprite* knifeInUse = nullptr;
+  Sprite* bottle = nullptr;
+  Sprite* syringe = nullptr;
+  Sprite* toolTip = nullptr;  ///< of the knife, and later of the syringe
 };
 
 }  // namespace dornquill

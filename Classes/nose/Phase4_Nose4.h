@@ -1,12 +1,44 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include <vector>
+
+#include "nose/IndexedToolScene.h"
 
 namespace dornquill {
 
-class Phase4_Nose4 final : public GameScene {
+/// Level 4, last scene: five stitches, cream, a piece of cotton and two bandaids.
+class Phase4_Nose4 final : public IndexedToolScene {
  public:
   Phase4_Nose4();
+
+ private:
+  void CreateTool();
+
+  void StartTool(Vec2 point) override;
+  void EndTool() override;
+  void ShowHint() override;
+  void onToolDragged(Vec2 point) override;
+  void onTouchWhilePlaced(Vec2 point) override;
+
+  void placeNeedle();
+  void awaitStitch();
+  void Stiche();
+  void StichComplete();
+
+  void applyCream();
+  void placeCottonPiece();
+  void placeBandaid();
+  void ViewComplete();
+
+  int stitchCount = 0;
+  int bandaidCount = 0;
+
+  Sprite* scarPicture = nullptr;
+  std::vector<Sprite*> knots;
+  ProgressBar* creamBar = nullptr;
+  /// These are hidden while they are targets, and then show what has been laid there.
+  Sprite* cottonTarget = nullptr;
+  std::vector<Sprite*> bandaidTargets;
 };
 
 }  // namespace dornquill

@@ -15,7 +15,7 @@ void SurgeryScene::CreateHint(const std::vector<std::string>& pictures, int z, V
   }
 }
 
-void SurgeryScene::popIn(std::initializer_list<Sprite*> icons, float firstWait) {
+void SurgeryScene::popIn(const std::vector<Sprite*>& icons, float firstWait) {
   float wait = firstWait;
   for (Sprite* icon : icons) {
     icon->setScale(0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,7 +27,7 @@ class SurgeryScene : public TreatmentScene {
   /// The jumping badges that show each tool at work.
   void CreateHint(const std::vector<std::string>& pictures, int z, Vec2 position = {685, 850});
   /// The icons grow out of nothing, one after another. Enabling a tool afterwards shows it at once.
-  static void popIn(std::initializer_list<Sprite*> icons, float firstWait = 0.1f);
+  static void popIn(const std::vector<Sprite*>& icons, float firstWait = 0.1f);
   /// Makes every key act as the back key.
   void takeAnyKeyAsBack() { anyKeyIsBack = true; }
 
