@@ -4,9 +4,48 @@
 
 namespace dornquill {
 
+class ParticleSetup;
+
+/// The title screen: a surgeon to tickle, the play button, the switches for music and voices, and the share button.
 class Main_Screen final : public GameScene {
  public:
   Main_Screen();
+
+ private:
+  void addScenery();
+  void addTitle();
+  void addPlayButton();
+  void addSmallButtons();
+  /// A small button that bounces up from below the window.
+  Sprite* addRisingButton(std::string_view picture, Vec2 start, Vec2 rest);
+  void Button_Effects();
+
+  bool onTouchesBegan(Vec2 point) override;
+  void onKeyReleased(int keyCode) override;
+
+  void wobbleTitle();
+  void title_active() { titleActive = true; }
+  void tickleCharacter();
+  void pressPlay();
+
+  void pressSwitch(float guardSeconds, void (Main_Screen::*flip)());
+  void sound_action();
+  void vocal_action();
+  /// Makes the volumes and the two buttons agree with the switches.
+  void applySwitches();
+
+  void pressShare();
+  /// Saves the screen without its buttons. False if that fails.
+  bool saveScreenshot();
+
+  SkeletonAnimation* character = nullptr;
+  Sprite* title = nullptr;
+  Sprite* playButton = nullptr;
+  Sprite* soundButton = nullptr;
+  Sprite* voiceButton = nullptr;
+  Sprite* shareButton = nullptr;
+  ParticleSetup* particles = nullptr;
+  bool titleActive = true;  ///< false while the title says its name; the character then keeps quiet, too
 };
 
 }  // namespace dornquill

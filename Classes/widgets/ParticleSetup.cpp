@@ -3,12 +3,23 @@
 #include "common/Layout.h"
 
 namespace dornquill {
+namespace {
+
+constexpr std::string_view kPhaseSound = "Finish Particle.mp3";
+constexpr int kShowerZ = 9990;
+
+}  // namespace
 
 ParticleSystem* addBurst(Node* parent, Burst burst, Vec2 position, int z) {
   const char* file = burst == Burst::Tool ? "ToolCompleteParticle.plist" : "PhaseCompleteParticle.plist";
   ParticleSystem* system = parent->addChild(ParticleSystem::create(file), z);
   system->setPosition(position);
   return system;
+}
+
+void showerFromTop(Node* scene) {
+  audio().playEffect(kPhaseSound);
+  addBurst(scene, Burst::Phase, {kCentre.x, kDesignSize.height}, kShowerZ);
 }
 
 ParticleSetup::ParticleSetup()
@@ -30,7 +41,7 @@ void ParticleSetup::ResetTimer() {
     toolParticle->setPosition(burstPosition);
     toolParticle->restart();
   } else {
-    audio().playEffect("Finish Particle.mp3");
+    audio().playEffect(kPhaseSound);
     phaseParticle->restart();
   }
 }

@@ -12,6 +12,8 @@ enum class Burst {
 
 /// Adds a burst that plays once, at once and without a sound.
 ParticleSystem* addBurst(Node* parent, Burst burst, Vec2 position, int z);
+/// A scene's farewell: confetti from the top of the window, with its sound.
+void showerFromTop(Node* scene);
 
 /// The layer that rewards the player with a burst and its sound.
 class ParticleSetup final : public Layer {
