@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "story/StoryCardScene.h"
 
 namespace dornquill {
 
-class Popup_Conversion final : public GameScene {
+/// The card that opens level 5 with the two friends' plan.
+class Popup_Conversion final : public StoryCardScene {
  public:
   Popup_Conversion();
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "story/StoryCardScene.h"
 
 namespace dornquill {
 
-class after_converstion final : public GameScene {
+/// The card after the dialogue, which asks the player to be the first girl's surgeon.
+class after_converstion final : public StoryCardScene {
  public:
   after_converstion();
 };
