@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view kPremise =
     "Two friends named Natasha and Rachel meet each other. They are both concerned about their weight. "
     "They realise that they're over weight and want to get rid of the extra fat in their body. "
-    "Natasha decides to go for the Liposuction surgery while Rachel decides to reduce her weight by trying some sports. "
+    "Natasha decides to go for the Liposuction surgery while Rachel decides to reduce her weight by trying some "
+    "sports. "
     "They both decide to meet each other after 5 months after they try their respective methods that will help them "
     "reduce their weight.";
 

@@ -6,6 +6,8 @@
 #include "common/Announce.h"
 #include "tools/walkthrough/EyeAndFace.h"
 #include "tools/walkthrough/Hints.h"
+#include "tools/walkthrough/Menus.h"
+#include "tools/walkthrough/Story.h"
 
 namespace dornquill {
 namespace {
@@ -37,6 +39,14 @@ void makeMove(Player& player) {
     case SceneId::SplashScreen: return player.wait(1);
     case SceneId::phase1Eye_view2: return moveInEyeCloseUp(player);
     case SceneId::Phase2_Face: return moveInFaceTreatment(player);
+    case SceneId::Main_Screen: return pressPlay(player);
+    case SceneId::Level_Screen: return tapShownCard(player);
+    case SceneId::Sub_Level_Screen: return tapStoryPicture(player);
+    case SceneId::Popup_Conversion:
+    case SceneId::after_converstion:
+    case SceneId::BeforeAfterGirlView: return listenToEnd(player);
+    case SceneId::ConversationView: return askForNextLine(player);
+    case SceneId::Doctor_Screen: return tapAnywhere(player);
     default: return followHints(player);
   }
 }
