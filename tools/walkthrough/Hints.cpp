@@ -30,6 +30,7 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
     {"p2_bud.png", {30, 15}},
     {"syringe_3.png", {9, 122}},
     {"syringe_4.png", {9, 122}},
+    {"lipsInjectionUse1.png", {175, 120}},
 });
 
 /// Follows the tip of a bobbing pointer, and keeps the place where it reaches furthest.
@@ -62,9 +63,16 @@ std::optional<Slide> slideOf(const std::vector<Vec2>& trail) {
 /// From the finger to the tip of the tool that it holds; nothing for a tool that works where the finger is.
 Vec2 reachOfTool(Vec2 finger) {
   for (const ToolTip& tip : kToolTips) {
-    if (const std::optional<Seen> tool = see(tip.picture)) return tool->pixel(tip.pixel) - finger;
+    const std::optional<Seen> tool = see(tip.picture);
+    if (tool && tool->opacity == kOpaque) return tool->pixel(tip.pixel) - finger;
   }
   return {};
+}
+
+void rubAt(Player& player, Vec2 place) {
+  for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
+    player.dragTo(place + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
+  }
 }
 
 }  // namespace
@@ -110,9 +118,7 @@ void carryTo(Player& player, Vec2 target) {
   target = target - reachOfTool(player.finger().value_or(target));
   player.dragTo(target);
   player.pose();
-  for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
-    player.dragTo(target + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
-  }
+  rubAt(player, target);
 }
 
 void followSlide(Player& player, const Slide& slide) {
@@ -145,6 +151,7 @@ void followHints(Player& player) {
     player.down(*hints.tappingHand);
   } else if (!hints.rings.empty()) {
     player.down(hints.rings.front());
+    rubAt(player, hints.rings.front());
   } else if (hints.panelHand || hints.arrow) {
     pickAndCarry(player, hints.panelHand ? *hints.panelHand : *hints.arrow);
   }

@@ -37,8 +37,8 @@ void followSlide(Player& player, const Slide& slide);
 /// Puts the finger down on a tool and takes it where the next hint shows.
 void pickAndCarry(Player& player, Vec2 tool);
 
-/// One move, from finger down to finger up: follows a slide, taps a ring or a tapping hand, or picks up what is pointed
-/// at and takes it where the next hint shows.
+/// One move, from finger down to finger up: follows a slide, rubs at a ring, taps at a tapping hand, or picks up what
+/// is pointed at and takes it where the next hint shows.
 void followHints(Player& player);
 
 }  // namespace dornquill
