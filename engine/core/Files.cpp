@@ -31,7 +31,7 @@ void writeFile(const std::string& path, std::string_view bytes) {
   const std::string draft = path + "." + std::to_string(getpid()) + ".tmp";
   const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(draft.c_str(), "wb"), std::fclose);
   if (file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0 &&
-      fsync(fileno(file.get())) == 0 && std::rename(draft.c_str(), path.c_str()) == 0) {
+      std::rename(draft.c_str(), path.c_str()) == 0) {
     return;
   }
   const std::string cause = std::strerror(errno);

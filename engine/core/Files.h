@@ -16,7 +16,7 @@ struct FileError : std::runtime_error {
 
 /// The whole of a file. Throws FileError.
 std::string readFile(const std::string& path);
-/// Replaces a file in one step: whatever happens, it holds either the old bytes or the new. Throws FileError.
+/// Replaces a file in one step: even after a kill it holds the old bytes or the new. Throws FileError.
 void writeFile(const std::string& path, std::string_view bytes);
 
 /// Finds content by name, and keeps a broken file from stopping the game.

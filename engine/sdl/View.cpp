@@ -25,7 +25,7 @@ Subsystem startVideo(ViewMode mode) {
 void requireDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    throw std::runtime_error("there is no display");
+    throw std::runtime_error("cannot open a window: there is no display (see DISPLAY or WAYLAND_DISPLAY)");
   }
 }
 

@@ -1,0 +1,70 @@
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "common/HostCallbacks.h"
+#include "engine/MainLoop.h"
+#include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlGraphics.h"
+#include "engine/sdl/SdlWindow.h"
+#include "proj.desktop/DesktopHost.h"
+#include "proj.desktop/Folders.h"
+#include "proj.desktop/Options.h"
+
+namespace dornquill::desktop {
+namespace {
+
+using namespace engine;
+
+/// The scenes' own squeeze and the stretch of their frame over the window cancel out at 3:5.
+constexpr Size kWindowSize{540, 900};
+constexpr int kUsageStatus = 2;
+
+void printLogLine(LogLevel level, std::string_view line) {
+  std::cerr << (level == LogLevel::Warning ? "warning: " : "") << line << '\n';
+}
+
+void play(const Options& options) {
+  if (options.verbose) setLogSink(printLogLine);
+  const ContentFolders content = findContent(options.content.value_or(installedContent()));
+
+  GameApplication application;
+  SdlGraphics graphics({options.fullscreen ? ViewMode::FullScreen : ViewMode::Window, kWindowSize});
+  graphics.openView("Dornquill", application.viewFormat());
+  SdlWindow window(kWindowSize);
+  const auto audioDevice = openSdlAudio();
+  const std::filesystem::path writable = userFolder();
+  FileStore store(writable / "store.json");
+  DesktopHost host;
+
+  Engine running({graphics, *audioDevice, store, host, content.resourceRoot, writable, std::random_device()()});
+  if (!application.launch()) throw std::runtime_error("the game did not start");
+  getMountFilePath(content.mounted);
+  MainLoop(running, application, window).run();
+}
+
+}  // namespace
+}  // namespace dornquill::desktop
+
+int main(int argc, char** argv) {
+  using namespace dornquill::desktop;
+  try {
+    const Options options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (options.help) {
+      std::cout << kUsage;
+    } else {
+      play(options);
+    }
+    return EXIT_SUCCESS;
+  } catch (const UsageError& error) {
+    std::cerr << "dornquill: " << error.what() << "\n\n" << kUsage;
+    return kUsageStatus;
+  } catch (const std::exception& error) {
+    std::cerr << "dornquill: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
