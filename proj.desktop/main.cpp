@@ -32,8 +32,8 @@ void play(const Options& options) {
   if (options.verbose) setLogSink(printLogLine);
   const ContentFolders content = findContent(options.content.value_or(installedContent()));
 
-  GameApplication application;
   SdlGraphics graphics({options.fullscreen ? ViewMode::FullScreen : ViewMode::Window, kWindowSize});
+  GameApplication application;
   graphics.openView("Dornquill", application.viewFormat());
   SdlWindow window(kWindowSize);
   const auto audioDevice = openSdlAudio();
