@@ -27,7 +27,7 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
     {"p2_laser.png", {-51, 100}},
     {"tube_use.png", {10, 15}},
     {"p2_pimpals_remover.png", {18, 20}},
-    {"p2_bud.png", {30, 15}},
+    {"p2_bud.png", {30, 18}},
     {"syringe_3.png", {9, 122}},
     {"syringe_4.png", {9, 122}},
     {"lipsInjectionUse1.png", {175, 120}},
