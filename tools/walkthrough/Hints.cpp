@@ -31,6 +31,9 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
     {"syringe_3.png", {9, 122}},
     {"syringe_4.png", {9, 122}},
     {"lipsInjectionUse1.png", {175, 120}},
+    {"phase2_tool2_use_cutter.png", {40, 312}},
+    {"Tube_use_nose.png", {16, 240}},
+    {"lipsInjectionUse4.png", {175, 120}},
 });
 
 /// Follows the tip of a bobbing pointer, and keeps the place where it reaches furthest.

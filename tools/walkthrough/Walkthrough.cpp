@@ -6,6 +6,7 @@
 #include "common/Announce.h"
 #include "tools/walkthrough/EyeAndFace.h"
 #include "tools/walkthrough/Hints.h"
+#include "tools/walkthrough/Lips.h"
 #include "tools/walkthrough/Menus.h"
 #include "tools/walkthrough/Story.h"
 
@@ -39,6 +40,7 @@ void makeMove(Player& player) {
     case SceneId::SplashScreen: return player.wait(1);
     case SceneId::phase1Eye_view2: return moveInEyeCloseUp(player);
     case SceneId::Phase2_Face: return moveInFaceTreatment(player);
+    case SceneId::Ps_lips_File: return moveInLipsCloseUp(player);
     case SceneId::Main_Screen: return pressPlay(player);
     case SceneId::Level_Screen: return tapShownCard(player);
     case SceneId::Sub_Level_Screen: return tapStoryPicture(player);
