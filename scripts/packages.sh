@@ -1,0 +1,29 @@
+# The Debian 12 packages that each job needs, and how to get them. For the other scripts to source.
+
+play_packages=(
+  cmake g++ ninja-build python3 librsvg2-bin
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpugixml-dev nlohmann-json3-dev
+  libegl-mesa0 libgl1-mesa-dri libglx-mesa0
+)
+test_packages=("${play_packages[@]}" libgmock-dev libgtest-dev default-jdk-headless libx11-dev xdotool xvfb)
+lint_packages=("${test_packages[@]}" clang-format clang-tidy)
+
+# install_missing PACKAGE...
+install_missing() {
+  if ! command -v apt-get >/dev/null; then
+    echo "This is not Debian, so nothing is installed. These, or their like, are needed: $*" >&2
+    return
+  fi
+
+  local package missing=() as_root=()
+  for package in "$@"; do
+    [[ $(dpkg-query --show --showformat='${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  echo "Installing ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}

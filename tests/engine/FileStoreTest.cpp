@@ -1,0 +1,91 @@
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/FileStore.h"
+#include "engine/core/Files.h"
+#include "tests/support/Scratch.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using namespace testing;
+
+struct FileStoreTest : Test {
+  testing_support::TempFolder folder;
+  testing_support::LogCapture log;
+  std::string path = folder.path() + "/store.json";
+};
+
+TEST_F(FileStoreTest, ValuesKeepTheirTypesFromRunToRun) {
+  FileStore first(path);
+  first.set("bool", true);
+  first.set("int", -7);
+  first.set("whole float", 1.0f);
+  first.set("float", 0.1f);
+  first.set("infinite", std::numeric_limits<float>::infinity());
+  first.set("not UTF-8", "\xff"s);
+  first.set("a \"key\"\n", "caf\u00e9\0!"s);
+
+  const FileStore second(path);
+  EXPECT_TRUE(second.get<bool>("bool"));
+  EXPECT_EQ(second.get<int>("int"), -7);
+  EXPECT_EQ(second.get<float>("whole float"), 1.0f);
+  EXPECT_EQ(second.get<float>("float"), 0.1f);
+  EXPECT_EQ(second.get<std::string>("a \"key\"\n"), "caf\u00e9\0!"s);
+  EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(FileStoreTest, EachDamagedStoreIsSetAsideWhole) {
+  const std::vector<std::string> damaged{
+      "", R"({"a": tr)", "[1]", R"({"a": {}})", R"({"a": 2147483648})", R"({"a": 1e300})", std::string(100'000, '[')};
+  for (const std::string& text : damaged) {
+    folder.write("store.json", text);
+    FileStore(path).set("fresh", true);
+    EXPECT_TRUE(FileStore(path).get<bool>("fresh"));
+  }
+
+  EXPECT_THAT(log.warnings, AllOf(SizeIs(damaged.size()), Each(HasSubstr(path))));
+  std::vector<std::string> kept;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) kept.push_back(readFile(file.path()));
+  EXPECT_THAT(kept, IsSupersetOf(damaged));
+}
+
+TEST_F(FileStoreTest, AnUnwritableStoreWarnsOnceAndLastsForTheRun) {
+  const std::string blocked = folder.write("file", "") + "/store.json";
+  FileStore store(blocked);
+  store.set("a", 1);
+  store.set("a", 2);
+
+  EXPECT_EQ(store.get<int>("a"), 2);
+  EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(blocked), HasSubstr("Not a directory"))));
+}
+
+TEST_F(FileStoreTest, TwoWritersAndTheirKillsNeverLeaveHalfAStore) {
+  const std::string ballast(20'000, 'x');
+  FileStore(path).set("ballast", ballast);
+  const auto startWriter = [this] {
+    const pid_t writer = fork();
+    if (writer != 0) return writer;
+    for (FileStore store(path);;) store.set("count", store.get<int>("count") + 1);
+  };
+
+  const std::array writers{startWriter(), startWriter()};
+  ASSERT_THAT(writers, Each(Gt(0)));
+  while (log.warnings.empty() && FileStore(path).get<int>("count") < 200) std::this_thread::yield();
+  for (const pid_t writer : writers) {
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+  }
+
+  EXPECT_TRUE(FileStore(path).get<std::string>("ballast") == ballast);
+  EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine

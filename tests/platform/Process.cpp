@@ -1,0 +1,59 @@
+#include "tests/platform/Process.h"
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
+#include "tests/platform/Support.h"
+
+namespace testing_support {
+
+Process::Process(std::vector<std::string> words) {
+  words.insert(words.begin(), "env");
+  std::vector<char*> arguments(words.size() + 1);
+  for (std::size_t i = 0; i < words.size(); ++i) arguments[i] = words[i].data();
+
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, outputPath_.c_str(), O_WRONLY | O_APPEND, 0);
+  posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+  const int error = posix_spawnp(&id_, "env", &streams, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&streams);
+  if (error != 0) throw std::runtime_error("cannot start env");
+}
+
+Process::~Process() {
+  if (hasEnded()) return;
+  kill(id_, SIGTERM);
+  if (eventually([this] { return hasEnded(); })) return;
+  kill(id_, SIGKILL);
+  waitpid(id_, nullptr, 0);
+}
+
+std::string Process::output() const {
+  return engine::readFile(outputPath_);
+}
+
+bool Process::prints(const std::string& text) {
+  eventually([&] { return hasEnded() || output().find(text, outputSeen_) != std::string::npos; });
+  const std::size_t place = output().find(text, outputSeen_);
+  if (place == std::string::npos) return false;
+  outputSeen_ = place + text.size();
+  return true;
+}
+
+int Process::finish() {
+  eventually([this] { return hasEnded(); });
+  return status_.value_or(-1);
+}
+
+bool Process::hasEnded() {
+  if (int how = 0; !status_ && waitpid(id_, &how, WNOHANG) == id_) status_ = WIFEXITED(how) ? WEXITSTATUS(how) : -1;
+  return status_.has_value();
+}
+
+}  // namespace testing_support

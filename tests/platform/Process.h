@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "tests/support/Scratch.h"
+
+namespace testing_support {
+
+/// Another program, which does not outlive this object.
+class Process {
+ public:
+  /// The words are as for env(1): changes to the environment, then the program and its arguments.
+  explicit Process(std::vector<std::string> words);
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  /// Standard output and standard error so far.
+  std::string output() const;
+  /// Waits until the program prints a text, after the last one that was waited for.
+  bool prints(const std::string& text);
+  /// Waits for the end. The exit status, or -1 if the program crashed or did not end.
+  int finish();
+
+ private:
+  bool hasEnded();
+
+  TempFolder folder_;
+  std::string outputPath_ = folder_.write("output", "");
+  std::size_t outputSeen_ = 0;
+  pid_t id_ = 0;
+  std::optional<int> status_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,97 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "tests/platform/VirtualScreen.h"
+
+namespace {
+
+using namespace testing;
+using namespace testing_support;
+
+/// Whether nine tenths of a grid of places look alike in the two pictures, whatever their sizes.
+bool looksLike(const Pixels& a, const Pixels& b) {
+  constexpr int kGrid = 30;
+  int alike = 0;
+  for (int place = 0; place < kGrid * kGrid; ++place) {
+    const auto sample = [place](const Pixels& pixels) {
+      return pixels.at(place % kGrid * pixels.width / kGrid, place / kGrid * pixels.height / kGrid);
+    };
+    if (difference(sample(a), sample(b)) < 24) ++alike;
+  }
+  return alike > kGrid * kGrid * 9 / 10;
+}
+
+/// The real program, for a user of its own who has no audio device.
+class Program : public Test {
+ protected:
+  Process start(const std::string& display, std::vector<std::string> words) const {
+    words.insert(words.begin(),
+                 {"--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", display,
+                  "SDL_AUDIODRIVER=absent", "XDG_DATA_HOME=" + home.path(), program});
+    return Process(std::move(words));
+  }
+
+  TempFolder home;
+  std::string program = DORNQUILL_PROGRAM;
+};
+
+TEST_F(Program, ShowsTheSplashThenTheTitleAndQuitsCleanly) {
+  const Pixels splash = Pixels::load(DORNQUILL_CONTENT_DIR "/Splash.png");
+  VirtualScreen screen(1280, 1024);
+  Process game = start(screen.variable(), {"--verbose"});
+  ASSERT_TRUE(screen.awaitWindow()) << game.output();
+
+  EXPECT_TRUE(eventually([&] { return looksLike(screen.look(), splash); }));
+  ASSERT_TRUE(game.prints("Dornquill : Main_Screen")) << game.output();
+  EXPECT_TRUE(eventually([&] { return !looksLike(screen.look(), splash); }));
+  EXPECT_THAT(screen.look(), FieldsAre(540, 900, _));
+
+  screen.close();
+  EXPECT_EQ(game.finish(), 0) << game.output();
+  EXPECT_THAT(game.output(), Not(HasSubstr("cannot")));
+  EXPECT_THAT(engine::readFile(home.path() + "/dornquill/store.json"), HasSubstr("AdScaleRatio"));
+}
+
+TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
+  const TempFolder prefix;
+  ASSERT_EQ(
+      Process({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + prefix.path(), "-P", DORNQUILL_INSTALL_SCRIPT}).finish(), 0);
+  EXPECT_TRUE(std::filesystem::exists(prefix.path() + "/share/applications/dornquill.desktop"));
+  program = prefix.path() + "/bin/dornquill";
+
+  VirtualScreen screen(800, 600);
+  Process game = start(screen.variable(), {});
+  ASSERT_TRUE(screen.awaitWindow()) << game.output();
+  const Pixels window = screen.look();
+  EXPECT_LT(window.height, 600);
+  EXPECT_NEAR(window.width, window.height * 0.6, 1);
+
+  screen.close();
+  EXPECT_EQ(game.finish(), 0) << game.output();
+  EXPECT_THAT(game.output(), MatchesRegex("([^\n]*XDG_RUNTIME_DIR[^\n]*\n)*warning: [^\n]*no audio device[^\n]*\n"));
+}
+
+TEST_F(Program, SaysWhyItDoesNotStart) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  std::filesystem::create_directory(home.path() + "/Qorv");
+  for (const auto& [arguments, status, message] : std::vector<Case>{
+           {{}, 1, "no display"},
+           {{"--content", "/absent"}, 1, "\"/absent/Qorv\": No such file"},
+           {{"--content", home.path()}, 1, "Qorv\": it is empty"},
+           {{"--content"}, 2, "needs a folder"},
+           {{"--fulscreen"}, 2, "unknown option \"--fulscreen\""},
+           {{"--help"}, 0, "--fullscreen"},
+       }) {
+    Process game = start("DISPLAY=", arguments);
+    EXPECT_EQ(game.finish(), status) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr(message));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "tests/platform/VirtualScreen.h"
+
+#include <cmath>
+#include <regex>
+#include <span>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace testing_support {
+
+struct VirtualScreen::Connection {
+  XWindowAttributes attributesOf(Window which) const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display.get(), which, &attributes);
+    return attributes;
+  }
+
+  std::unique_ptr<Display, int (*)(Display*)> display{nullptr, XCloseDisplay};
+  Window window = None;
+};
+
+VirtualScreen::VirtualScreen(int width, int height)
+    : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+               std::to_string(width) + "x" + std::to_string(height) + "x24"}),
+      x_(std::make_unique<Connection>()) {
+  std::string output;
+  std::smatch number;
+  eventually([&] { return std::regex_search(output = server_.output(), number, std::regex("(^|\n)([0-9]+)\n")); });
+  if (!number.empty()) x_->display.reset(XOpenDisplay((":" + number.str(2)).c_str()));
+  if (!x_->display) throw std::runtime_error("Xvfb does not start: " + output);
+  variable_ = "DISPLAY=:" + number.str(2);
+  // A window may go between two requests about it.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
+VirtualScreen::~VirtualScreen() = default;
+
+bool VirtualScreen::awaitWindow() {
+  Display* display = x_->display.get();
+  const bool found = eventually([&] {
+    Window unused = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, XDefaultRootWindow(display), &unused, &unused, &children, &count);
+    for (const Window child : std::span(children, count)) {
+      if (x_->attributesOf(child).map_state == IsViewable) x_->window = child;
+    }
+    XFree(children);
+    return x_->window != None;
+  });
+  XSetInputFocus(display, x_->window, RevertToNone, CurrentTime);
+  XSync(display, False);
+  return found;
+}
+
+Pixels VirtualScreen::look() const {
+  const XWindowAttributes window = x_->attributesOf(x_->window);
+  XImage* image = XGetImage(x_->display.get(), x_->window, 0, 0, window.width, window.height, AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("the window has gone");
+  Pixels pixels{window.width, window.height, {}};
+  for (int i = 0; i < window.width * window.height; ++i) {
+    const auto rgb = XGetPixel(image, i % window.width, i / window.width);
+    const auto byte = [rgb](int shift) { return static_cast<std::uint8_t>(rgb >> shift); };
+    pixels.colors.push_back({byte(16), byte(8), byte(0)});
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+void VirtualScreen::close() const {
+  Display* display = x_->display.get();
+  XEvent event{};
+  event.xclient = {ClientMessage, 0, True, display, x_->window, XInternAtom(display, "WM_PROTOCOLS", False), 32, {}};
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  XSendEvent(display, x_->window, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
+void VirtualScreen::moveMouse(engine::Vec2 point) const {
+  const XWindowAttributes window = x_->attributesOf(x_->window);
+  xdotool({"mousemove", std::to_string(window.x + std::lround(point.x / 768.0 * window.width)),
+           std::to_string(window.y + std::lround((1 - point.y / 1024.0) * window.height))});
+}
+
+void VirtualScreen::click(engine::Vec2 point) const {
+  moveMouse(point);
+  press();
+  release();
+}
+
+void VirtualScreen::xdotool(std::vector<std::string> words) const {
+  words.insert(words.begin(), {variable_, "xdotool"});
+  Process tool(std::move(words));
+  if (tool.finish() != 0) throw std::runtime_error("xdotool failed: " + tool.output());
+}
+
+}  // namespace testing_support
