@@ -39,8 +39,9 @@ class ChunkCache {
       entries_.push_front({path, Chunk(sdl::checked(Mix_LoadWAV(path.c_str())), Mix_FreeChunk)});
       bytes_ += entries_.front().chunk->alen;
     }
-    for (; bytes_ > mostBytes_ && entries_.size() > 1; entries_.pop_back()) bytes_ -= entries_.back().chunk->alen;
-    return entries_.front().chunk;
+    Chunk chunk = entries_.front().chunk;
+    dropSurplus();
+    return chunk;
   }
 
  private:
@@ -48,6 +49,15 @@ class ChunkCache {
     std::string path;
     Chunk chunk;
   };
+
+  void dropSurplus() {
+    for (auto entry = entries_.end(); bytes_ > mostBytes_ && entry != entries_.begin();) {
+      const bool playing = (--entry)->chunk.use_count() > 1;
+      if (playing) continue;
+      bytes_ -= entry->chunk->alen;
+      entry = entries_.erase(entry);
+    }
+  }
 
   std::size_t mostBytes_;
   std::size_t bytes_ = 0;

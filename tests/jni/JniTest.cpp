@@ -74,7 +74,7 @@ class Jni : public Test {
   }
 
   JNIEnv& env = java();
-  TempFolder folder;
+  testing_support::TempFolder folder;
   LogCapture log;
   BlindGraphics blindGraphics;
   RecordingAudio audioDevice{[](auto, auto) {}};

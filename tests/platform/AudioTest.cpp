@@ -49,7 +49,7 @@ class AudioTest : public Test {
 
   Sample level() const { return listen(0).back(); }
 
-  TempFolder folder;
+  testing_support::TempFolder folder;
   std::string outputPath = folder.path() + "/output.raw";
   ScopedVariable driver{"SDL_AUDIODRIVER", "disk"};
   ScopedVariable output{"SDL_DISKAUDIOFILE", outputPath};

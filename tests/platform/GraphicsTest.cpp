@@ -78,7 +78,7 @@ class GraphicsTest : public TestWithParam<const char*> {
   }
 
   ScopedVariable renderer{"SDL_RENDER_DRIVER", GetParam()};
-  TempFolder folder;
+  testing_support::TempFolder folder;
   std::string shotPath = folder.path() + "/shot.png";
   LogCapture log;
   SdlGraphics sdlGraphics;
@@ -118,7 +118,7 @@ TEST_P(GraphicsTest, QuadsShearAndAreCutAtTheWindowsEdge) {
 }
 
 TEST_P(GraphicsTest, ABarShowsItsPartUnstretched) {
-  ProgressBar bar("corners.png", ProgressBar::Reveal::FromTop);
+  ProgressBar bar("corners.png", Reveal::FromTop);
   bar.setPercentage(60);
   const Pixels shot = shoot(bar);
   EXPECT_EQ(shot.at(80, 103), kRed);
