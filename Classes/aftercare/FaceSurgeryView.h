@@ -1,12 +1,75 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include <span>
+#include <vector>
+
+#include "aftercare/AftercareScene.h"
+#include "aftercare/HeadBandage.h"
+#include "surgery/Eyelids.h"
 
 namespace dornquill {
 
-class FaceSurgeryView final : public GameScene {
+/// Face aftercare. The head is bandaged in seven taps and, five days later, unwrapped in seven more. Then each of two
+/// cuts is traced with dry cotton and with antiseptic.
+class FaceSurgeryView final : public AftercareScene {
  public:
   FaceSurgeryView();
+
+ private:
+  enum class Step { CarryRoll, Wrap, FiveDays, Unwrap, CarryCotton, CottonSettles, Trace, Done };
+
+  void buildPatient();
+  void Start_Vocal();
+
+  void onTouchDown(Vec2 point) override;
+  void onTouchesMoved(Vec2 point) override;
+  void onTouchesEnded(Vec2 point) override;
+
+  // The head bandage.
+  void pickRoll(Vec2 point);
+  void dragRoll(Vec2 finger);
+  /// Puts the roll at the start of the first pass.
+  void beginPasses(std::span<const Pass> passes);
+  void placeRoll();
+  void tapRoll(Vec2 point);
+  void rollStrips(const Pace& pace);
+  /// What the roll does when a pass is over.
+  ActionPtr endOfPass();
+  void finishPasses();
+
+  // Five days later.
+  void showFiveDaysLater();
+  void pressNext(Vec2 point);
+  void shiftTopBar(float wait, Vec2 offset);
+
+  // The cuts, in FaceSurgeryCuts.cpp.
+  void buildCuts();
+  void offerCotton(Sprite* next);
+  void pickCotton(Vec2 point);
+  void dragCotton(Vec2 finger);
+  void beginTrace() { step = Step::Trace; }
+  void trace();
+  void finishCleaning();
+  void finishDisinfecting();
+
+  Step step = Step::CarryRoll;
+  Eyelids eyelids;
+  Sprite* dottedLine = nullptr;
+
+  Sprite* bandageRoll = nullptr;
+  std::vector<ProgressBar*> bandageStrips;
+  std::span<const Pass> passesLeft;
+  std::size_t stripsLaid = 0;
+  Sprite* beforeAfterPicture = nullptr;
+  Sprite* nextButton = nullptr;
+
+  std::vector<Sprite*> faceInjury;
+  std::vector<Sprite*> faceLine;
+  Sprite* cleaningTool = nullptr;
+  Sprite* antisepticTool = nullptr;
+  Sprite* cotton = nullptr;  ///< the one of these two whose turn it is
+  std::size_t currentCut = 0;
+  std::size_t traceIndex = 0;
 };
 
 }  // namespace dornquill
