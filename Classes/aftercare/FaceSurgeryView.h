@@ -41,6 +41,8 @@ class FaceSurgeryView final : public AftercareScene {
   void showFiveDaysLater();
   void pressNext(Vec2 point);
   void shiftTopBar(float wait, Vec2 offset);
+  /// The previous-level button does not answer while it waits to be shifted.
+  bool isResting(const Sprite* button) const override { return button == prevButton && button->isBusy(); }
 
   // The cuts, in FaceSurgeryCuts.cpp.
   void buildCuts();

@@ -9,6 +9,7 @@ Sprite* TopBarScene::addTopButton(const TopButton& button) {
 
 bool TopBarScene::onTouchesBegan(Vec2 point) {
   for (const ShownButton& button : buttons) {
+    if (isResting(button.sprite)) continue;
     if (button.sprite->contains(point) && (button.sprite->isVisible() || button.press == Press::Squeeze)) {
       pressButton(button);
       return false;

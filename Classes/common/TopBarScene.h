@@ -40,6 +40,8 @@ class TopBarScene : public GameScene {
 
   /// A touch that no button took. Its moves and its end follow in onTouchesMoved() and onTouchesEnded().
   virtual void onTouchDown(Vec2 /*point*/) {}
+  /// Lets a scene keep a button from answering for a while.
+  virtual bool isResting(const Sprite* /*button*/) const { return false; }
 
  private:
   struct ShownButton {

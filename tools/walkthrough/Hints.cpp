@@ -12,7 +12,7 @@ namespace {
 constexpr int kWatchedFrames = 140;
 constexpr Vec2 kFingertip{12, 2};
 constexpr Vec2 kArrowTip{35, 88};
-constexpr float kShortestSlide = 25;
+constexpr float kShortestSlide = 15;
 constexpr float kRubReach = 12;
 constexpr int kRubs = 16;
 

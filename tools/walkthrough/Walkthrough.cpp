@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/Announce.h"
+#include "tools/walkthrough/Aftercare.h"
 #include "tools/walkthrough/EyeAndFace.h"
 #include "tools/walkthrough/Hints.h"
 #include "tools/walkthrough/Lips.h"
@@ -49,6 +50,7 @@ void makeMove(Player& player) {
     case SceneId::BeforeAfterGirlView: return listenToEnd(player);
     case SceneId::ConversationView: return askForNextLine(player);
     case SceneId::Doctor_Screen: return tapAnywhere(player);
+    case SceneId::FaceSurgeryView: return moveInFaceAftercare(player);
     default: return followHints(player);
   }
 }
