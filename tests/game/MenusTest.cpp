@@ -186,7 +186,8 @@ TEST_F(Sharing, SavesTheScreenWithoutItsButtonsAndHandsItOn) {
   EXPECT_FALSE(player->takesInput());
   player->wait(0.1);
   EXPECT_TRUE(player->takesInput());
-  EXPECT_THAT(player->subjects("java", start), ElementsAre("hideMore", "SaveImageAndroidJNI Image_Save.png", "showMore"));
+  EXPECT_THAT(player->subjects("java", start),
+              ElementsAre("hideMore", "SaveImageAndroidJNI Image_Save.png", "showMore"));
 }
 
 TEST_F(Sharing, LeavesTheScreenAsItWouldHaveBeen) {
