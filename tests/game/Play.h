@@ -9,6 +9,7 @@
 
 #include "common/TopBarScene.h"
 #include "tools/walkthrough/Walkthrough.h"
+#include "widgets/HintAnimation.h"
 
 /// What the tests of several scenes do and ask.
 namespace dornquill {
@@ -56,6 +57,19 @@ inline void playThroughStep(Player& player, int step) {
   const auto isFinished = [step] { return gameState.progress.of(gameState.Runnnig_View).at(step); };
   for (int move = 0; move < 100 && !player.waitUntil(isFinished, 4); ++move) makeMove(player);
   ASSERT_TRUE(isFinished()) << "step " << step;
+}
+
+/// Carries a tool a little way from its icon and lets go: the tool must go, and icon, hand and top bar come back.
+inline void expectToGoBack(Player& player, std::string_view icon, std::string_view inUse) {
+  SCOPED_TRACE(icon);
+  const Vec2 start = see(icon).value().centre();
+  player.down(start);
+  player.dragTo(start + Vec2{0, 30});
+  EXPECT_TRUE(see(inUse) && see(kRingPicture));
+  EXPECT_FALSE(isTopBarShown());
+  player.lift();
+  EXPECT_FALSE(see(inUse) || see(kRingPicture));
+  EXPECT_TRUE(see(icon) && see(kHandPicture) && isTopBarShown());
 }
 
 }  // namespace dornquill
