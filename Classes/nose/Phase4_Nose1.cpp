@@ -92,7 +92,7 @@ Phase4_Nose1::Phase4_Nose1() : PreparationScene(SceneId::Phase4_Nose1, kNoseView
   addPrevButton(SceneId::Phase3_Lips1);
   addNextButton(SceneId::Popup_Conversion);
   addTools();
-  CreateHint(numbered("phase4hint%d.png", 1, 4), 1000);
+  CreateHint(numbered("phase4hint%d.png", 1, 4), 400);  // under the checklist, whose close button they would cover
   addPanelHand(kTissue.hand, PanelHand::kSlightBobRotation, PanelHand::kSlightBob, 5);
 
   takeAnyKeyAsBack();

@@ -28,6 +28,12 @@ class SceneTest : public testing::Test {
   Player player{kScene};
 };
 
+/// Matches a point that is no further than `tolerance` from a place.
+inline testing::Matcher<Vec2> IsAt(Vec2 place, float tolerance = 0.1f) {
+  return testing::AllOf(testing::Field("x", &Vec2::x, testing::FloatNear(place.x, tolerance)),
+                        testing::Field("y", &Vec2::y, testing::FloatNear(place.y, tolerance)));
+}
+
 /// The steps of a view that are noted as finished.
 inline std::vector<int> finishedSteps(View view) {
   std::vector<int> steps;

@@ -1,0 +1,266 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "tests/game/Play.h"
+#include "tools/walkthrough/Hints.h"
+
+namespace dornquill {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr std::string_view kClick = "Other button.mp3";
+constexpr std::string_view kShutEyes = "P7_Char_EB.png";
+constexpr Vec2 kBesideHer{150, 330};
+
+enum Step { kTissue = 1, kSyringe, kMarker, kCloth, kLamp };
+
+bool isDone(int step) {
+  return gameState.progress.of(gameState.Runnnig_View).at(step);
+}
+
+/// Follows the hints until a step's tool is on offer.
+void playUpTo(Player& player, int step) {
+  if (step > kTissue) playThroughStep(player, step - 1);
+  player.wait(2.5);
+}
+
+/// Puts the finger down where the hand points.
+void pickUp(Player& player) {
+  player.down(watchHints(player).panelHand.value());
+}
+
+/// The pictures on the screen with their opacities, leaving out the patient's face.
+std::multiset<std::string> picturesAroundHer() {
+  std::multiset<std::string> pictures;
+  for (const Seen& seen : seeAll()) {
+    if (!seen.name.starts_with("P7_Char_")) pictures.insert(seen.name + " " + std::to_string(seen.opacity));
+  }
+  return pictures;
+}
+
+// All three scenes
+
+struct Table {
+  SceneId scene;
+  SceneId next;
+  View view;
+  double lampToNext = 0;
+  std::vector<std::string> sounds;  ///< without clicks, and each run of one sound counted once
+};
+
+void PrintTo(const Table& table, std::ostream* out) {
+  *out << nameOf(table.scene);
+}
+
+const std::vector<Table> kTables{
+    {SceneId::phase1Eyeview1,
+     SceneId::phase1Eye_view2,
+     kEyeView,
+     1.0,
+     {"NEED TO DO A PLASTIC SURGERY.mp3", "TIME TO CLEAN THE EYE LID .mp3", "tissue rub.mp3", "PARTICLE 1.mp3",
+      "TIME FOR THE INJECTION .mp3", "injection put on eye.mp3", "AW THAT'S PAINFUL .mp3", "injection.mp3",
+      "PARTICLE 1.mp3", "MARK IT PROPERLY .mp3", "pencil mark .mp3", "PARTICLE 1.mp3", "PUT THE CLOTH .mp3",
+      "cloth put on face.mp3", "DRAG THE LIGHT .mp3", "PARTICLE 1.mp3", "LIGHT.mp3"}},
+    {SceneId::Phase3_Lips1,
+     SceneId::Ps_lips_File,
+     kLipsView,
+     1.0,
+     {"TIME FOR THE LIP SURGERY.mp3", "CLEAN IT .mp3", "tissue rub.mp3", "PARTICLE 1.mp3", "GIVE THE INJECTION .mp3",
+      "injection.mp3", "IT'S PAINFUL .mp3", "PARTICLE 1.mp3", "MARK IT PROPERLY .mp3", "pencil.mp3", "PARTICLE 1.mp3",
+      "PUT ON THE CLOTH .mp3", "cloth put on face.mp3", "DRAG THE LIGHT .mp3", "PARTICLE 1.mp3", "LIGHT.mp3",
+      "PARTICLE 1.mp3"}},
+    {SceneId::Phase4_Nose1,
+     SceneId::Phase4_Nose2,
+     kNoseView,
+     2.0,
+     {"TIME FOR THE NOSE SURGERY.mp3", "WIPE THE NOSE PROPERLY .mp3", "tissue rubNew.mp3", "PARTICLE 1.mp3",
+      "GIVE AN INJECTION.mp3", "injection put on eye.mp3", "injection.mp3", "that hurts .mp3", "PARTICLE 1.mp3",
+      "MARK IT WELL .mp3", "pencil mark .mp3", "PARTICLE 1.mp3", "PUT ON THE CLOTH .mp3", "cloth put on face.mp3",
+      "DRAG THE LIGHT .mp3", "light On.mp3"}},
+};
+
+class Preparation : public testing::TestWithParam<Table> {
+ protected:
+  Player player{GetParam().scene};
+};
+
+INSTANTIATE_TEST_SUITE_P(, Preparation, testing::ValuesIn(kTables), testing::PrintToStringParamName());
+
+TEST_P(Preparation, TheHintsLeadThroughEveryStepToTheCloseUp) {
+  for (int step = kTissue; step <= kLamp; ++step) {
+    playUpTo(player, step);
+    EXPECT_FALSE(isDone(step)) << step;
+    EXPECT_THAT(player.audioDevice().loops, IsEmpty());
+  }
+  EXPECT_EQ(gameState.Runnnig_View, GetParam().view);
+
+  pickUp(player);
+  while (player.takesInput() && player.finger()->x > 0) player.move(*player.finger() - Vec2{5, 0});
+  player.wait(GetParam().lampToNext - 0.1);
+  EXPECT_EQ(player.scene(), GetParam().scene);
+  std::vector<std::string> sounds = player.subjects("sound");
+  std::erase(sounds, kClick);
+  sounds.erase(std::unique(sounds.begin(), sounds.end()), sounds.end());
+  EXPECT_THAT(sounds, ElementsAreArray(GetParam().sounds));
+
+  EXPECT_TRUE(player.waitForScene(GetParam().next, 0.7));
+  EXPECT_FALSE(isDone(kLamp));
+}
+
+TEST_P(Preparation, EachToolLetGoEarlyReturnsAndIsNotAnnouncedAgain) {
+  for (int step = kTissue; step <= kCloth; ++step) {
+    SCOPED_TRACE(step);
+    playUpTo(player, step);
+    const auto before = picturesAroundHer();
+    for (const bool again : {false, true}) {
+      const double start = player.time();
+      pickUp(player);
+      player.dragTo(kBesideHer);
+      EXPECT_FALSE(isTopBarShown());
+      EXPECT_TRUE(see(kShutEyes));
+      player.lift();
+      EXPECT_EQ(picturesAroundHer(), before);
+      if (again) {
+        EXPECT_THAT(player.subjects("sound", start), ElementsAre(kClick));
+      }
+    }
+  }
+}
+
+TEST_P(Preparation, OnlyTheOfferedToolAnswers) {
+  playUpTo(player, kSyringe);
+  const double start = player.time();
+  for (const Vec2 place : {onPanel(117, 200), onPanel(480, 220), onPanel(654, 195), Vec2{700, 700}}) {
+    player.drag(inWindow(place), inWindow({400, 560}));
+  }
+  EXPECT_THAT(player.subjects("sound", start), IsEmpty());
+}
+
+TEST_P(Preparation, TheSyringeWaitsForATapAndInjectsOnceUnderTheLock) {
+  playUpTo(player, kSyringe);
+  makeMove(player);
+  player.tap(kBesideHer);
+  const Vec2 plunger = watchHints(player).rings.at(0);
+  player.tap(plunger);
+  player.tap(plunger);
+  player.wait(0.2);
+  player.key(kKeyBack);
+  player.wait(1.8);
+  EXPECT_FALSE(isDone(kSyringe));
+  player.wait(0.2);
+  EXPECT_TRUE(isDone(kSyringe));
+  player.wait(3);
+  EXPECT_FALSE(isDone(kMarker));
+  EXPECT_EQ(player.scene(), GetParam().scene);
+}
+
+TEST_P(Preparation, TheLampLetGoEarlyGoesDarkAndCanBeTakenAgain) {
+  playUpTo(player, kLamp);
+  const auto before = picturesAroundHer();
+  pickUp(player);
+  player.dragTo({750, 600});
+  EXPECT_NE(picturesAroundHer(), before);
+  player.lift();
+  EXPECT_EQ(picturesAroundHer(), before);
+  makeMove(player);
+  EXPECT_TRUE(player.waitForScene(GetParam().next));
+}
+
+// The eye
+
+TEST(EyePreparation, ATappedTissueGoesBackAndTheTopBarHidesOnlyWhileItMoves) {
+  Player player(SceneId::phase1Eyeview1);
+  playUpTo(player, kTissue);
+  const auto before = picturesAroundHer();
+  pickUp(player);
+  EXPECT_TRUE(isTopBarShown());
+  player.lift();
+  EXPECT_EQ(picturesAroundHer(), before);
+  EXPECT_FALSE(see(kShutEyes));
+}
+
+TEST(EyePreparation, ThePencilDrawsOnlyToTheRightAndResumesFromTheHeadOfTheLine) {
+  Player player(SceneId::phase1Eyeview1);
+  playUpTo(player, kMarker);
+  pickUp(player);
+  player.dragTo(inWindow({445, 640}));
+  player.dragTo(inWindow({495, 640}));
+  player.move(inWindow({470, 640}));
+  player.lift();
+  EXPECT_THAT(see("p1pencil.png").value().centre(), IsAt(inWindow({503, 710}), 1));
+
+  const double start = player.time();
+  player.down(inWindow({443, 628}));
+  player.dragTo(inWindow({509, 640}));
+  EXPECT_FALSE(isDone(kMarker));
+  player.move(inWindow({510, 640}));
+  EXPECT_TRUE(isDone(kMarker));
+  EXPECT_EQ(player.timesHeard(kClick, start), 0);
+  EXPECT_TRUE(see(kShutEyes));
+}
+
+// The lips
+
+TEST(LipPreparation, TheMarkerDrawsOnlyToTheRightAndTheHandShowsHowToGoOn) {
+  Player player(SceneId::Phase3_Lips1);
+  playUpTo(player, kMarker);
+  makeMove(player);
+  player.drag(inWindow({250, 500}), inWindow({400, 500}));
+  player.down(inWindow({380, 500}));
+  player.dragTo(inWindow({440, 500}));
+  player.dragTo(inWindow({300, 500}));
+  player.lift();
+  EXPECT_NEAR(see("lipsMarkerUse.png").value().centre().x, 444, 0.1);
+  EXPECT_FALSE(isDone(kMarker));
+
+  const Vec2 resume = watchHints(player).slide.value().from;
+  player.drag(resume, resume + Vec2{2, 0});
+  EXPECT_TRUE(isDone(kMarker));
+}
+
+// The nose
+
+TEST(NosePreparation, EnteringClearsTheFirstNineSteps) {
+  Player player(SceneId::Phase3_Lips1);
+  gameState.progress.Nose_Finish_Tool.fill(true);
+  player.tapOn("SettingNext.png");
+  ASSERT_TRUE(player.waitForScene(SceneId::Phase4_Nose1));
+  for (int step = 1; step <= 13; ++step) EXPECT_EQ(isDone(step), step > 9) << step;
+}
+
+TEST(NosePreparation, ATappedTissueStaysInHandAndItsBadgeKeepsOffTheChecklist) {
+  Player player(SceneId::Phase4_Nose1);
+  pickUp(player);
+  player.lift();
+  player.tapOn("Injury_Small_Borad.png");
+  player.wait(0.5);
+  const std::vector<Seen> pictures = seeAll();
+  EXPECT_LT(std::ranges::find(pictures, "phase4hint1.png", &Seen::name),
+            std::ranges::find(pictures, "Injury_Borad_Close.png", &Seen::name));
+  player.tapOn("Injury_Borad_Close.png");
+
+  player.drag(kBesideHer, inWindow({385, 600}));
+  EXPECT_TRUE(player.waitUntil([] { return isDone(kTissue); }, 2.2));
+}
+
+TEST(NosePreparation, AStartedPencilMakesItsFourStrokesAtItsOwnPaceUnderAnyDrag) {
+  Player player(SceneId::Phase4_Nose1);
+  playUpTo(player, kMarker);
+  pickUp(player);
+  player.wait(0.5);
+  player.move(inWindow({420, 600}));
+  const double firstStroke = player.time();
+  player.lift();
+
+  player.down(kBesideHer);
+  while (!isDone(kMarker) && player.time() < firstStroke + 5) player.move(kBesideHer);
+  EXPECT_NEAR(player.time() - firstStroke, 3 * 0.71, 0.1);
+  EXPECT_EQ(player.timesHeard("pencil mark .mp3"), 1);
+}
+
+}  // namespace
+}  // namespace dornquill
