@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "liposuction/LiposuctionScene.h"
 
 namespace dornquill {
 
-class FatGirlSurgeryViewPart2 final : public GameScene {
+/// The right side of the stomach, upper and lower area: the mirror image of the left.
+class FatGirlSurgeryViewPart2 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart2();
 };

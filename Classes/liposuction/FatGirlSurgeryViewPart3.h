@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "liposuction/LiposuctionScene.h"
 
 namespace dornquill {
 
-class FatGirlSurgeryViewPart3 final : public GameScene {
+/// The right arm.
+class FatGirlSurgeryViewPart3 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart3();
 };

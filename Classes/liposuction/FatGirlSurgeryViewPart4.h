@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "liposuction/LiposuctionScene.h"
 
 namespace dornquill {
 
-class FatGirlSurgeryViewPart4 final : public GameScene {
+/// The left arm: the mirror image of the right.
+class FatGirlSurgeryViewPart4 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart4();
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "liposuction/LiposuctionScene.h"
 
 namespace dornquill {
 
-class FatGirlSurgeryViewPart5 final : public GameScene {
+/// The right leg.
+class FatGirlSurgeryViewPart5 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart5();
 };

@@ -2,6 +2,15 @@
 
 namespace dornquill {
 
-FatGirlSurgeryViewPart6::FatGirlSurgeryViewPart6() : GameScene(SceneId::FatGirlSurgeryViewPart6) {}
+FatGirlSurgeryViewPart6::FatGirlSurgeryViewPart6()
+    : LiposuctionScene({
+          .id = SceneId::FatGirlSurgeryViewPart6,
+          .closeUp = "ph5_Leg_Lchar.png",
+          .areas = {{.site = &kLeg, .view = kLeftLegView}},
+          .next = SceneId::FatGirlSurgeryViewPart7,
+          .facing = Facing::Mirrored,
+      }) {
+  left_side_char_entry();
+}
 
 }  // namespace dornquill

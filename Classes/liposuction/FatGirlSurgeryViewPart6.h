@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/GameScene.h"
+#include "liposuction/LiposuctionScene.h"
 
 namespace dornquill {
 
-class FatGirlSurgeryViewPart6 final : public GameScene {
+/// The left leg: the mirror image of the right.
+class FatGirlSurgeryViewPart6 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart6();
 };

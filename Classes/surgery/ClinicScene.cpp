@@ -29,10 +29,10 @@ void ClinicScene::addRubHint() {
       ->run(forever(sequence(moveTo(0.5f, {70, 80}), moveTo(0.5f, {70, 60}))));
 }
 
-void ClinicScene::playGuarded(const GuardedSound& sound) {
-  if (isGuarded()) return;
-  toolSoundId = audio().playEffect(sound.file);
+SoundId ClinicScene::playGuarded(const GuardedSound& sound) {
+  if (isGuarded()) return SoundId::None;
   holdGuard(sound.seconds);
+  return audio().playEffect(sound.file);
 }
 
 void ClinicScene::Tool_Entry(Sprite* tool, const ToolSlot& slot, float wait) {
@@ -73,7 +73,7 @@ void ClinicScene::emptyHand() {
 bool ClinicScene::rubs(const Rect& target) {
   hintCircle->show();
   if (!held->meets(target)) return false;
-  playGuarded(kRubSound);
+  if (!isGuarded()) rubSoundId = playGuarded(kRubSound);
   ++rubCount;
   return true;
 }

@@ -32,14 +32,15 @@ class ClinicScene : public TreatmentScene {
 
   static constexpr Vec2 kAboveFinger{0, 50};
   static constexpr int kCarriedZ = 150;
+  static constexpr float kTouchRest = 0.3f;
 
   /// Builds the top bar. After each lift of the finger the scene hears no touch for `touchRest` seconds.
-  ClinicScene(SceneId id, View view, OverlayZ z, float touchRest = 0.3f, Facing facing = Facing::AsDrawn);
+  ClinicScene(SceneId id, View view, OverlayZ z, float touchRest = kTouchRest, Facing facing = Facing::AsDrawn);
 
   /// The badge that shows how to rub. It is hidden until rubs() shows it.
   void addRubHint();
-  /// Plays the sound and holds the guard, unless the guard is up.
-  void playGuarded(const GuardedSound& sound);
+  /// Plays the sound and holds the guard. While the guard is up, it does neither and returns SoundId::None.
+  SoundId playGuarded(const GuardedSound& sound);
 
   /// After `wait` seconds the tool slides to its slot in half a second, and the arrow points at it.
   void Tool_Entry(Sprite* tool, const ToolSlot& slot, float wait);
@@ -65,7 +66,7 @@ class ClinicScene : public TreatmentScene {
 
   Sprite* levelButton = nullptr;
   Sprite* prevButton = nullptr;
-  SoundId toolSoundId = SoundId::None;  ///< the latest sound of playGuarded()
+  SoundId rubSoundId = SoundId::None;  ///< the latest sound of rubs()
 
  private:
   Sprite* addBarButton(std::string_view picture, SceneId target, float x, int z);
