@@ -49,11 +49,11 @@ struct Mark {
 constexpr auto kMarks = std::to_array<Mark>({
     {arrowRight(214.28f, 495), {250, 470, 100, 200}, {269, 492}},
     {arrowRight(223.26f, 441.12f), {230, 420, 100, 100}, {255, 442}},
-    {arrowLeft(502.81f, 497.02f), {450, 480, 100, 200}, {470, 492}},
-    {arrowLeft(519.78f, 453.1f), {470, 420, 100, 100}, {484, 442}},
+    {arrowLeft(502.81f, 497.02f), {430, 480, 120, 200}, {470, 492}},
+    {arrowLeft(519.78f, 453.1f), {450, 420, 120, 100}, {484, 442}},
     {arrowRight(231.25f, 698.69f), {260, 680, 100, 200}, {272, 685}},
     {arrowLeft(488.83f, 693.7f), {430, 670, 100, 200}, {461, 685}},
-    {arrowRight(227.26f, 227.47f), {250, 222.48f, 100, 200}, {267, 217}},
+    {arrowRight(227.26f, 227.47f), {250, 200, 100, 222.48f}, {267, 217}},
     {arrowLeft(490.82f, 217.48f), {430, 200, 100, 200}, {451, 217}},
 });
 
@@ -148,6 +148,7 @@ void FatGirlSurgeryView::dragBottle() {
   show_UI();
   HoldTouchOff(1.0f);
   swab->setPicture(kSoakedSwab.kind.picture);
+  swab->setZ(0);
   overviewTool->setRotation(112);
   overviewTool->setPosition({701.48f, 755});
   const std::vector<std::string> frames{"ph5_tool_use2.png", "ph5_tool_use2_2.png", "ph5_tool_use2_3.png",

@@ -30,8 +30,8 @@ constexpr Arrow kLegArrow = arrowRight(552.72f, 413.16f);
 
 constexpr Site kHand{
     .entry = {.hand = {590, 748.61f}, .target = {550, 740, 200, 200}},
-    .arrows = {arrowDown(599.65f, 783.55f), kHandArrow, kHandArrow, kHandArrow, kHandArrow, arrowRight(505.8f, 635.8f),
-               kHandArrow, kHandArrow},
+    .arrows = {arrowDown(599.65f, 783.55f), arrowRight(555, 770), kHandArrow, kHandArrow, kHandArrow,
+               arrowRight(505.8f, 635.8f), kHandArrow, kHandArrow},
     .wound = {.line = {"ph5_left_stomach_line.png", {579, 700}},
               .opening = {"ph5_LStomach_Uinjury.png", {582, 704}},
               .cover = {"ph5_LStomach_Uinjury_1.png", {584, 703}},
@@ -65,7 +65,7 @@ constexpr Site kHand{
 
 constexpr Site kLeg{
     .entry = {.hand = {600, 435.13f}, .target = {580, 400, 200, 200}},
-    .arrows = {arrowDown(626.6f, 468.07f), arrowRight(569.69f, 491.04f), kLegArrow, kLegArrow, kLegArrow,
+    .arrows = {arrowDown(626.6f, 468.07f), arrowRight(590, 491.04f), kLegArrow, kLegArrow, kLegArrow,
                arrowRight(552.72f, 350), kLegArrow, kLegArrow},
     .wound = {.line = {"ph5_left_leg_line.png", {630, 414}},
               .opening = {"ph5_Leg_injury.png", {627, 422}},

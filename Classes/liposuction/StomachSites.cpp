@@ -27,7 +27,7 @@ constexpr Arrow kLowerArrow = arrowRight(512.79f, 548.94f);
 
 constexpr Site kUpperStomach{
     .entry = {.hand = {619, 663}, .target = {580, 625, 260, 200}},
-    .arrows = {arrowDown(608.63f, 709.68f), arrowRight(521.27f, 696.7f), arrowRight(559.71f, 669.74f),
+    .arrows = {arrowDown(608.63f, 709.68f), arrowRight(580, 740), arrowRight(559.71f, 669.74f),
                arrowRight(553.72f, 672.74f), arrowRight(553.72f, 672.74f), arrowRight(570.69f, 674.73f),
                arrowRight(550, 674.73f), arrowRight(550, 674.73f)},
     .wound = {.line = {"ph5_left_stomach_line.png", {620, 663}},

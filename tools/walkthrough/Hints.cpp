@@ -34,6 +34,10 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
     {"phase2_tool2_use_cutter.png", {40, 312}},
     {"Tube_use_nose.png", {16, 240}},
     {"lipsInjectionUse4.png", {175, 120}},
+    {"ph5_tool_use4.png", {242, 9}},
+    {"ph5_tool_use5.png", {309, 27}},
+    {"ph5_tool_use6.png", {180, 55}},
+    {"ph5_tool_use9.png", {140, 10}},
 });
 
 /// Follows the tip of a bobbing pointer, and keeps the place where it reaches furthest.
