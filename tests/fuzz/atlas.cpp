@@ -1,0 +1,10 @@
+#include "engine/skeleton/SkeletonReader.h"
+#include "tests/fuzz/FuzzStage.h"
+
+using namespace engine;
+
+extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
+  return fuzzing::tryInput(bytes, size, [](std::string_view text, fuzzing::Stage& stage) {
+    stage.play(readSkeleton(fuzzing::Stage::content.skeleton, readAtlas(text), 1));
+  });
+}
