@@ -7,6 +7,7 @@ play_packages=(
 )
 test_packages=("${play_packages[@]}" libgmock-dev libgtest-dev default-jdk-headless libx11-dev xdotool xvfb)
 lint_packages=("${test_packages[@]}" clang-format clang-tidy)
+fuzz_packages=("${test_packages[@]}" clang libclang-rt-14-dev)
 
 # install_missing PACKAGE...
 install_missing() {

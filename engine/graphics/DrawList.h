@@ -32,11 +32,13 @@ struct DrawList {
   std::vector<Quad> quads;
   std::optional<Overlay> overlay;
 
-  /// Appends a quad, unless nothing of it could be seen.
+  /// Appends a quad, unless nothing of it could be seen, or a damaged file has blown it up beyond all drawing.
   void add(const Quad& quad) {
+    constexpr float kLongestSide = 1e7;
     const Rect box = quad.windowBox();
     const bool inWindow = box.right() > 0 && box.top() > 0 && box.x < window.width && box.y < window.height;
-    if (inWindow && box.width > 0 && box.height > 0 && quad.color.a > 0) quads.push_back(quad);
+    const bool hasSize = box.width > 0 && box.height > 0 && box.width < kLongestSide && box.height < kLongestSide;
+    if (inWindow && hasSize && quad.color.a > 0) quads.push_back(quad);
   }
 };
 

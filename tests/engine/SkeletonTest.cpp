@@ -142,6 +142,14 @@ TEST_F(SkeletonTest, DamagedSkeletonsAreRefused) {
   }
 }
 
+TEST_F(SkeletonTest, ScalesThatMultiplyUpToInfinityDrawNothing) {
+  const std::string text = readFile(DORNQUILL_SOURCE_DIR "/tests/fuzz/seeds/skeleton/overflow.json");
+  puppet->hide();
+  stage->addChild(std::make_unique<SkeletonAnimation>(readSkeleton(text, readAtlas(kPuppetAtlas), 1)))
+      ->setPosition({384, 512});
+  EXPECT_THAT(quads(), IsEmpty());
+}
+
 TEST_F(SkeletonTest, RegionsMustLieOnThePage) {
   for (const char* region : {"[-1, 0, 10, 20]", "[31, 0, 10, 20]", "[0, 31, 10, 20]", "[0, 0, 0, 20]", "[0, 0, 10]"}) {
     EXPECT_THROW(readAtlas(replaced(kPuppetAtlas, "[0, 0, 10, 20]", region)), FileError) << region;
