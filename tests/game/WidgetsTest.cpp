@@ -103,6 +103,8 @@ std::vector<Vec2> boxesOf(View view) {
       return {{269, 165}, {269, 251}, {269, 350}, {269, 447}, {269, 545}, {269, 637},
               {469, 170}, {469, 248}, {469, 328}, {469, 409}, {469, 488}, {469, 578}, {469, 664}};
     case kStoryView: return {{237, 264}, {447, 263}, {234, 577}, {448, 578}};
+    case kUpperLeftStomachView:
+      return {{257, 174}, {257, 388}, {257, 590}, {473, 174}, {473, 308}, {473, 453}, {470, 615}};
     case kBandageView: return {{257, 174}, {257, 388}, {257, 590}};
     default: return {{257, 174}, {257, 388}, {257, 590}, {473, 174}, {473, 308}, {473, 453}, {473, 665}};
   }
@@ -134,6 +136,7 @@ class ChecklistOfView : public Checklist, public testing::WithParamInterface<int
 TEST_P(ChecklistOfView, TicksTheFinishedStepsOfItsOwnView) {
   for (int other = kEyeView; other <= kBandageView; ++other) gameState.progress.of(View(other)).fill(other != view);
   hangUp(view, {1, 3});
+  if (view == kUpperLeftStomachView) board->moveTick(7, {554, 277});  // as its scene does
   expectTicksFor({1, 3});
 
   gameState.progress.of(view).fill(true);
