@@ -38,15 +38,24 @@ void requestFormat(const ViewFormat& format) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
-SDL_Window* createWindow(const ViewSettings& settings, const std::string& title, const ViewFormat& format) {
-  requireDisplay();
-  requestFormat(format);
+/// A rectangle of the size that the window starts with.
+SDL_Rect startingSize(const ViewSettings& settings) {
+  SDL_Rect screen{};
+  // Where no window manager runs, nothing else would enlarge a full-screen window.
+  if (settings.mode == ViewMode::FullScreen && SDL_GetDisplayBounds(0, &screen) == 0) return screen;
+
   Size room = settings.size;
-  if (SDL_Rect screen{}; settings.mode != ViewMode::Offscreen && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+  if (settings.mode == ViewMode::Window && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
     room.width = std::min(room.width, static_cast<float>(screen.w));
     room.height = std::min(room.height, static_cast<float>(screen.h) * kScreenShare);
   }
-  const SDL_Rect box = fitted(settings.size, static_cast<int>(room.width), static_cast<int>(room.height));
+  return fitted(settings.size, static_cast<int>(room.width), static_cast<int>(room.height));
+}
+
+SDL_Window* createWindow(const ViewSettings& settings, const std::string& title, const ViewFormat& format) {
+  requireDisplay();
+  requestFormat(format);
+  const SDL_Rect box = startingSize(settings);
   // Hidden at first, because creating the renderer may replace the window.
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.mode == ViewMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
-#include "tests/platform/Support.h"
 
 namespace testing_support {
 
@@ -38,8 +37,8 @@ std::string Process::output() const {
   return engine::readFile(outputPath_);
 }
 
-bool Process::prints(const std::string& text) {
-  eventually([&] { return hasEnded() || output().find(text, outputSeen_) != std::string::npos; });
+bool Process::prints(const std::string& text, std::chrono::milliseconds patience) {
+  eventually([&] { return hasEnded() || output().find(text, outputSeen_) != std::string::npos; }, patience);
   const std::size_t place = output().find(text, outputSeen_);
   if (place == std::string::npos) return false;
   outputSeen_ = place + text.size();

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include "tests/platform/Support.h"
 #include "tests/support/Scratch.h"
 
 namespace testing_support {
@@ -22,7 +23,7 @@ class Process {
   /// Standard output and standard error so far.
   std::string output() const;
   /// Waits until the program prints a text, after the last one that was waited for.
-  bool prints(const std::string& text);
+  bool prints(const std::string& text, std::chrono::milliseconds patience = kPatience);
   /// Waits for the end. The exit status, or -1 if the program crashed or did not end.
   int finish();
 

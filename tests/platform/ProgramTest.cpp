@@ -73,6 +73,16 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
   EXPECT_THAT(game.output(), MatchesRegex("([^\n]*XDG_RUNTIME_DIR[^\n]*\n)*warning: [^\n]*no audio device[^\n]*\n"));
 }
 
+TEST_F(Program, FillsTheScreenBetweenBars) {
+  VirtualScreen screen(1000, 500);
+  Process game = start(screen.variable(), {"--fullscreen"});
+  ASSERT_TRUE(screen.awaitWindow()) << game.output();
+
+  const auto isBlack = [&](int x) { return screen.look().at(x, 250) == engine::Color{0, 0, 0}; };
+  ASSERT_TRUE(eventually([&] { return !isBlack(352) && !isBlack(647); }));
+  EXPECT_TRUE(isBlack(348) && isBlack(651));
+}
+
 TEST_F(Program, SaysWhyItDoesNotStart) {
   struct Case {
     std::vector<std::string> arguments;
@@ -92,6 +102,48 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
     EXPECT_EQ(game.finish(), status) << game.output();
     EXPECT_THAT(game.output(), HasSubstr(message));
   }
+}
+
+/// The real program at its title screen, with a viewer that only prints what it is given.
+class Playing : public Program {
+ protected:
+  void SetUp() override {
+    std::filesystem::permissions(home.write("xdg-open", "#!/bin/sh\necho \"viewing $1\"\n"),
+                                 std::filesystem::perms::owner_all);
+    ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
+  }
+
+  /// Repeats an act until the game logs a text: like a player, a test cannot tell when the input is unlocked.
+  AssertionResult until(const std::string& text, const std::function<void()>& act) {
+    const bool logged = eventually([&] {
+      act();
+      return game.prints(text, std::chrono::milliseconds(400));
+    });
+    return AssertionResult(logged) << game.output();
+  }
+
+  ScopedVariable path{"PATH", home.path() + ":" + std::getenv("PATH")};
+  VirtualScreen screen{1280, 1024};
+  Process game = start(screen.variable(), {"--verbose"});
+};
+
+TEST_F(Playing, TheMouseAndEscapeReachTheGame) {
+  constexpr engine::Vec2 kPlayButton{402, 189};
+  ASSERT_TRUE(until("Dornquill : Level_Screen", [&] { screen.click(kPlayButton); }));
+  ASSERT_TRUE(until("Dornquill : Main_Screen", [&] { screen.hitKey("Escape"); }));
+}
+
+TEST_F(Playing, AScreenshotIsSharedOnlyIfItWasSaved) {
+  const auto pressShare = [this] { screen.click({78, 968}); };
+  const std::string picture = home.path() + "/dornquill/Image_Save.png";
+  std::filesystem::create_directory(picture);
+  ASSERT_TRUE(until("cannot save \"" + picture, pressShare));
+  ASSERT_TRUE(game.prints("showMore"));
+  EXPECT_THAT(game.output(), Not(HasSubstr("SaveImageAndroidJNI")));
+
+  std::filesystem::remove(picture);
+  ASSERT_TRUE(until("viewing " + picture, pressShare));
+  EXPECT_THAT(Pixels::load(picture), FieldsAre(768, 1024, _));
 }
 
 }  // namespace

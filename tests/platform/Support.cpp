@@ -12,8 +12,8 @@ namespace testing_support {
 using namespace engine;
 using namespace std::chrono_literals;
 
-bool eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 1min;
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(5ms)) {
     if (condition()) return true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 
 namespace testing_support {
 
-/// Waits for something that another thread or program does. False if it has not happened after a minute.
-bool eventually(const std::function<bool()>& condition);
+inline constexpr std::chrono::minutes kPatience{1};
+
+/// Waits for something that another thread or program does. False if it has not happened in time.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience = kPatience);
 
 /// Sets an environment variable for as long as it lives.
 class ScopedVariable {
