@@ -118,21 +118,33 @@ ActionPtr place(Vec2 position) {
   return std::make_unique<Instant>([position](Node& node) { node.setPosition(position); });
 }
 
-ActionPtr appear() { return std::make_unique<Instant>(&Node::show); }
+ActionPtr appear() {
+  return std::make_unique<Instant>(&Node::show);
+}
 
-ActionPtr vanish() { return std::make_unique<Instant>(&Node::hide); }
+ActionPtr vanish() {
+  return std::make_unique<Instant>(&Node::hide);
+}
 
 ActionPtr call(std::function<void()> callback) {
   return std::make_unique<Instant>([callback = std::move(callback)](Node& /*target*/) { callback(); });
 }
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+ActionPtr sequence(std::vector<ActionPtr> steps) {
+  return std::make_unique<Sequence>(std::move(steps));
+}
 
-ActionPtr together(std::vector<ActionPtr> actions) { return std::make_unique<Together>(std::move(actions)); }
+ActionPtr together(std::vector<ActionPtr> actions) {
+  return std::make_unique<Together>(std::move(actions));
+}
 
-ActionPtr repeat(std::uint32_t times, ActionPtr action) { return std::make_unique<Repeat>(times, std::move(action)); }
+ActionPtr repeat(std::uint32_t times, ActionPtr action) {
+  return std::make_unique<Repeat>(times, std::move(action));
+}
 
-ActionPtr forever(ActionPtr action) { return std::make_unique<Repeat>(std::nullopt, std::move(action)); }
+ActionPtr forever(ActionPtr action) {
+  return std::make_unique<Repeat>(std::nullopt, std::move(action));
+}
 
 ActionPtr after(float seconds, std::function<void()> callback) {
   return sequence(delay(seconds), call(std::move(callback)));

@@ -27,7 +27,9 @@ class Tween final : public TimedAction {
   Curve curve_;
 };
 
-TimedActionPtr tween(float seconds, Tween::Plan plan) { return std::make_unique<Tween>(seconds, std::move(plan)); }
+TimedActionPtr tween(float seconds, Tween::Plan plan) {
+  return std::make_unique<Tween>(seconds, std::move(plan));
+}
 
 /// Takes a node along `path`, from `start` at progress 0, and keeps whatever else moves it meanwhile.
 template <class Path>
@@ -57,11 +59,17 @@ Curve turning(Node& node, float start, float end) {
 
 }  // namespace
 
-TimedActionPtr delay(float seconds) { return std::make_unique<TimedAction>(seconds); }
+TimedActionPtr delay(float seconds) {
+  return std::make_unique<TimedAction>(seconds);
+}
 
-TimedActionPtr moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0, 0); }
+TimedActionPtr moveBy(float seconds, Vec2 offset) {
+  return jumpBy(seconds, offset, 0, 0);
+}
 
-TimedActionPtr moveTo(float seconds, Vec2 position) { return jumpTo(seconds, position, 0, 0); }
+TimedActionPtr moveTo(float seconds, Vec2 position) {
+  return jumpTo(seconds, position, 0, 0);
+}
 
 TimedActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps) {
   return tween(seconds, [=](Node& node) { return hopping(node, node.position() + offset, height, jumps); });
@@ -84,7 +92,9 @@ TimedActionPtr scaleTo(float seconds, Vec2 scale) {
   return tween(seconds, [=](Node& node) { return scaling(node, scale); });
 }
 
-TimedActionPtr scaleTo(float seconds, float scale) { return scaleTo(seconds, Vec2{scale, scale}); }
+TimedActionPtr scaleTo(float seconds, float scale) {
+  return scaleTo(seconds, Vec2{scale, scale});
+}
 
 TimedActionPtr scaleBy(float seconds, float factor) {
   return tween(seconds, [=](Node& node) { return scaling(node, node.scale() * factor); });
@@ -108,9 +118,13 @@ TimedActionPtr fadeTo(float seconds, int opacity) {
   });
 }
 
-TimedActionPtr fadeIn(float seconds) { return fadeTo(seconds, kOpaque); }
+TimedActionPtr fadeIn(float seconds) {
+  return fadeTo(seconds, kOpaque);
+}
 
-TimedActionPtr fadeOut(float seconds) { return fadeTo(seconds, 0); }
+TimedActionPtr fadeOut(float seconds) {
+  return fadeTo(seconds, 0);
+}
 
 TimedActionPtr progressTo(ProgressBar& bar, float seconds, float percentage) {
   return tween(seconds, [&bar, percentage](Node& /*runner*/) {

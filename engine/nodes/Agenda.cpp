@@ -13,8 +13,8 @@ void Agenda::addAction(ActionPtr action, int tag) {
 }
 
 bool Agenda::hasAction(std::optional<int> tag) const {
-  return std::ranges::any_of(actions_,
-                             [tag](const RunningAction& entry) { return !entry.run.dropped && (!tag || entry.tag == *tag); });
+  return std::ranges::any_of(
+      actions_, [tag](const RunningAction& entry) { return !entry.run.dropped && (!tag || entry.tag == *tag); });
 }
 
 void Agenda::dropActions() {

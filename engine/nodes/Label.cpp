@@ -8,7 +8,9 @@ namespace engine {
 /// The one installed font, which comes with the content.
 constexpr std::string_view kFontFile = "Font.ttf";
 
-Label::Label(const std::string& text, const TextStyle& style) : style_(style) { setText(text); }
+Label::Label(const std::string& text, const TextStyle& style) : style_(style) {
+  setText(text);
+}
 
 void Label::setText(const std::string& text) {
   setTexture(nullptr);

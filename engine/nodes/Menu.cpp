@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-bool isShown(const Node& node) { return node.isVisible() && (!node.parent() || isShown(*node.parent())); }
+bool isShown(const Node& node) {
+  return node.isVisible() && (!node.parent() || isShown(*node.parent()));
+}
 
 }  // namespace
 
@@ -19,8 +21,8 @@ void Menu::onTouchesEnded(Vec2 point) {
 }
 
 const Menu::Item* Menu::itemAt(Vec2 point) const {
-  const auto found =
-      std::ranges::find_if(items_, [point](const Item& item) { return isShown(*item.sprite) && item.sprite->contains(point); });
+  const auto found = std::ranges::find_if(
+      items_, [point](const Item& item) { return isShown(*item.sprite) && item.sprite->contains(point); });
   return found == items_.end() ? nullptr : &*found;
 }
 

@@ -15,13 +15,17 @@ void Node::removeFromParent() {
   director().discard(std::exchange(parent_, nullptr)->extractChild(*this));
 }
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, kOpaque); }
+void Node::setOpacity(int opacity) {
+  opacity_ = std::clamp(opacity, 0, kOpaque);
+}
 
 void Node::setZ(int z) {
   if (std::exchange(z_, z) != z && parent_) parent_->insertChild(parent_->extractChild(*this));
 }
 
-Rect Node::box() const { return toParent()(Rect{0, 0, size_.width, size_.height}); }
+Rect Node::box() const {
+  return toParent()(Rect{0, 0, size_.width, size_.height});
+}
 
 Affine Node::toParent() const {
   const Vec2 anchor = anchorPoint();
@@ -30,7 +34,9 @@ Affine Node::toParent() const {
   return map;
 }
 
-Affine Node::toWindow() const { return parent_ ? parent_->toWindow() * toParent() : toParent(); }
+Affine Node::toWindow() const {
+  return parent_ ? parent_->toWindow() * toParent() : toParent();
+}
 
 Vec2 Node::fromWindow(Vec2 point) const {
   constexpr float kNowhere = std::numeric_limits<float>::max();

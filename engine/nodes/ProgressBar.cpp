@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void ProgressBar::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressBar::setPercentage(float percentage) {
+  percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 Rect ProgressBar::shownPart() const {
   const auto [width, height] = size();

@@ -11,7 +11,9 @@ Sprite::Sprite(std::string_view picture) {
   if (!picture.empty()) setPicture(picture);
 }
 
-void Sprite::setPicture(std::string_view picture) { setTexture(textures().get(picture)); }
+void Sprite::setPicture(std::string_view picture) {
+  setTexture(textures().get(picture));
+}
 
 void Sprite::setTexture(TexturePtr texture) {
   texture_ = std::move(texture);
