@@ -1,0 +1,292 @@
+#include "tests/game/Play.h"
+#include "tools/walkthrough/Hints.h"
+
+namespace dornquill {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kSyringe = "ph5_tool_use4.png";
+constexpr std::string_view kScalpel = "ph5_tool_use5.png";
+constexpr std::string_view kSuctionTool = "ph5_tool_use6.png";
+constexpr std::string_view kCotton = "ph5_tool_use7.png";
+constexpr std::string_view kLotion = "ph5_tool_use8.png";
+constexpr std::string_view kNeedle = "ph5_tool_use9.png";
+constexpr std::string_view kGauze = "ph5_tool_use10.png";
+constexpr std::string_view kPlaster = "ph5_tool_use11.png";
+constexpr std::string_view kMachineButton = "ph5_fat_machine_part2.png";
+constexpr std::string_view kSmallBoard = "Injury_Small_Borad.png";
+
+/// Longer than the rest that the touch takes after a lift.
+constexpr double kRest = 0.35;
+
+/// Plays by the hints until a picture is in sight and has come to rest.
+void playUntilSeen(Player& player, std::string_view picture) {
+  const auto isSeen = [picture] { return see(picture).has_value(); };
+  for (int move = 0; move < 100 && !player.waitUntil(isSeen, 4); ++move) makeMove(player);
+  ASSERT_TRUE(isSeen()) << picture;
+  player.wait(1);
+}
+
+/// Picks a tool up, and in one jump brings a pixel of it to the tip of the arrow.
+void bringToArrow(Player& player, std::string_view tool, Vec2 tipPixel) {
+  player.down(see(tool).value().centre());
+  const Vec2 arrow = watchHints(player).arrow.value();
+  constexpr Vec2 kAside{384, 100};
+  player.move(kAside);
+  player.move(kAside + arrow - see(tool).value().pixel(tipPixel));
+}
+
+/// What is heard of the voice and of the tools that work by taps.
+std::vector<std::string> linesAndTaps(const Player& player) {
+  std::vector<std::string> sounds = player.subjects("sound");
+  for (const char* noise : {"Other button.mp3", "PARTICLE 1.mp3", "cotton rub.mp3", "scalpel cut.mp3"}) {
+    std::erase(sounds, noise);
+  }
+  return sounds;
+}
+
+struct AreaCase {
+  View view;
+  int cutMoves;
+  int stitches;
+};
+
+struct SceneCase {
+  SceneId scene;
+  SceneId next;
+  bool mirrored;
+  std::vector<AreaCase> areas;
+};
+
+void PrintTo(const SceneCase& sceneCase, std::ostream* out) {
+  *out << nameOf(sceneCase.scene);
+}
+
+class EachCloseUp : public testing::TestWithParam<SceneCase> {
+ protected:
+  EachCloseUp() {
+    if (GetParam().scene == SceneId::FatGirlSurgeryView) playUntilSeen(player, "ph5_left_side_char.png");
+  }
+
+  Player player{GetParam().scene};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Liposuction, EachCloseUp,
+    testing::Values(
+        SceneCase{SceneId::FatGirlSurgeryView,
+                  SceneId::FatGirlSurgeryViewPart2,
+                  false,
+                  {{kUpperLeftStomachView, 27, 9}, {kLowerLeftStomachView, 10, 5}}},
+        SceneCase{SceneId::FatGirlSurgeryViewPart2,
+                  SceneId::FatGirlSurgeryViewPart3,
+                  true,
+                  {{kUpperRightStomachView, 27, 9}, {kLowerRightStomachView, 10, 5}}},
+        SceneCase{SceneId::FatGirlSurgeryViewPart3, SceneId::FatGirlSurgeryViewPart4, false, {{kRightHandView, 27, 9}}},
+        SceneCase{SceneId::FatGirlSurgeryViewPart4, SceneId::FatGirlSurgeryViewPart5, true, {{kLeftHandView, 27, 9}}},
+        SceneCase{SceneId::FatGirlSurgeryViewPart5, SceneId::FatGirlSurgeryViewPart6, false, {{kRightLegView, 29, 9}}},
+        SceneCase{SceneId::FatGirlSurgeryViewPart6, SceneId::FatGirlSurgeryViewPart7, true, {{kLeftLegView, 29, 9}}}));
+
+TEST_P(EachCloseUp, FinishesItsOwnAreasAndHandsOverHalfASecondLater) {
+  for (const AreaCase& area : GetParam().areas) {
+    const double start = player.time();
+    playUntilSeen(player, kPlaster);
+    EXPECT_EQ(player.timesHeard("stitch.mp3", start), area.stitches);
+    EXPECT_EQ(gameState.Runnnig_View, area.view);
+    EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2, 3, 4, 5, 6));
+    bringToArrow(player, kPlaster, {70, 90});
+    player.lift();
+    EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  }
+  player.wait(0.4);
+  EXPECT_EQ(player.scene(), GetParam().scene);
+  EXPECT_TRUE(player.waitForScene(GetParam().next, 0.15)) << "without a transition";
+  EXPECT_THAT(player.subjects("missing"), IsEmpty());
+}
+
+TEST_P(EachCloseUp, DoingExactlyWhatAHintShowsWorksAtTheFirstTry) {
+  for (const AreaCase& area : GetParam().areas) {
+    const double start = player.time();
+    const Vec2 fingertip = watchHints(player).tappingHand.value();
+    EXPECT_EQ(fingertip.x < kCentre.x, GetParam().mirrored);
+    player.tap(fingertip);
+    player.wait(1);
+    bringToArrow(player, kSyringe, {242, 9});
+    player.lift();
+    EXPECT_EQ(player.timesHeard("be careful with the injection.mp3", start), 1);
+
+    playUntilSeen(player, kScalpel);
+    bringToArrow(player, kScalpel, {309, 27});
+    player.lift();
+    const Slide slide = watchHints(player).slide.value();
+    player.down(slide.from);
+    for (int move = 1; move <= area.cutMoves; ++move) {
+      ASSERT_THAT(finishedSteps(area.view), ElementsAre(1)) << "before move " << move;
+      player.move(mix(slide.from, slide.to, static_cast<float>(move) / static_cast<float>(area.cutMoves)));
+    }
+    player.lift();
+    EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2));
+
+    playUntilSeen(player, kNeedle);
+    bringToArrow(player, kNeedle, {140, 10});
+    player.lift();
+    const Vec2 stitchingPlace = watchHints(player).tappingHand.value();
+    for (int stitch = 0; stitch < area.stitches; ++stitch) {
+      player.tap(stitchingPlace);
+      player.wait(0.7);
+    }
+    EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2, 3, 4, 5, 6));
+    if (area.view != GetParam().areas.back().view) playThroughStep(player, 7);
+  }
+}
+
+class RightHand : public SceneTest<SceneId::FatGirlSurgeryViewPart3> {};
+
+TEST_F(RightHand, SpeaksItsPromptsInOrder) {
+  playUntilSeen(player, kPlaster);
+  bringToArrow(player, kPlaster, {70, 90});
+  std::vector<std::string> heard = linesAndTaps(player);
+  std::erase(heard, "stitch.mp3");
+  EXPECT_THAT(
+      heard, ElementsAre("tap on the body part.mp3", "It's time for injection.mp3", "be careful with the injection.mp3",
+                         "injection.mp3", "injection.mp3", "injection.mp3", "make a cut with the scalpel.mp3",
+                         "use the machine and remove unwanted fat.mp3", "suction machine.mp3", "suction machine.mp3",
+                         "suction machine.mp3", "clean the blood with the cotton.mp3",
+                         "Apply antiseptic lotion on the wounds.mp3", "now it's time for the stitches.mp3",
+                         "be careful while taking stitches.mp3", "apply the bandage.mp3", "bandage apply.mp3",
+                         "apply another bandage.mp3", "bandage apply.mp3"));
+}
+
+TEST_F(RightHand, EachToolReturnsUnderItsArrowWhenLetGoEarly) {
+  for (const std::string_view tool : {kSyringe, kScalpel, kSuctionTool, kCotton, kLotion, kNeedle, kGauze, kPlaster}) {
+    SCOPED_TRACE(tool);
+    playUntilSeen(player, tool);
+    const Vec2 slot = see(tool).value().centre();
+    pick(tool);
+    moveTo({300, 200});
+    EXPECT_FALSE(isTopBarShown());
+    EXPECT_EQ(see("ph5_hint_circle.png").has_value(), tool == kCotton || tool == kLotion);
+    player.lift();
+    player.wait(kRest);
+    EXPECT_LT(distance(see(tool).value().centre(), slot), 0.5f);
+    EXPECT_TRUE(see(tool).value().box.contains(watchHints(player).arrow.value()));
+    EXPECT_TRUE(isTopBarShown());
+    EXPECT_FALSE(see("ph5_hint_circle.png"));
+  }
+}
+
+TEST_F(RightHand, AToolCaughtAsItSlidesInStaysWhereItIsPut) {
+  player.tap(inWindow({600, 760}));
+  ASSERT_TRUE(player.waitUntil([] { return see(kSyringe) && see(kSyringe)->centre().x > 0; }));
+  pick(kSyringe);
+  moveTo({590, 570});
+  player.wait(1);
+  EXPECT_LT(distance(see(kSyringe).value().centre(), inWindow({480, 660})), 0.5f);
+}
+
+TEST_F(RightHand, TheMachineTakesAPressOnlyWhileItRests) {
+  playUntilSeen(player, kSuctionTool);
+  bringToArrow(player, kSuctionTool, {180, 55});
+  player.lift();
+  const double start = player.time();
+  for (int tap = 0; tap < 100 && see(kMachineButton); ++tap) {
+    player.tapOn(kMachineButton);
+    player.wait(kRest);
+  }
+  EXPECT_EQ(player.timesHeard("suction machine.mp3"), 3);
+  EXPECT_GT(player.time() - start, 1.5 + 3 * 2.95);
+  EXPECT_THAT(finishedSteps(kRightHandView), ElementsAre(1, 2, 3));
+}
+
+TEST_F(RightHand, FiftyRubsOnTheWoundCountAcrossReleasesAndUnderThePrompt) {
+  for (const auto& [tool, step] : {std::pair{kCotton, 4}, std::pair{kLotion, 5}}) {
+    playUntilSeen(player, tool);
+    const double start = player.time();
+    pick(tool);
+    for (int rub = 0; rub < 49; ++rub) {
+      moveTo({600, 700});
+      moveTo({300, 300});
+    }
+    player.lift();
+    player.wait(kRest);
+    EXPECT_EQ(finishedSteps(kRightHandView).back(), step - 1);
+    EXPECT_EQ(player.timesHeard("cotton rub.mp3", start), 0);
+    pick(tool);
+    moveTo({600, 700});
+    EXPECT_EQ(finishedSteps(kRightHandView).back(), step);
+    player.lift();
+  }
+}
+
+class RightStomach : public SceneTest<SceneId::FatGirlSurgeryViewPart2> {
+ protected:
+  void expectChecklist(std::string_view picture, std::size_t ticks) {
+    player.tapOn(kSmallBoard);
+    player.wait(3);
+    EXPECT_GT(see(picture).value().toWindow.xAxis.x, 0) << "the right way round";
+    EXPECT_EQ(seeAll("Injury_Borad_Tick.png").size(), ticks);
+    player.key(kKeyBack);
+    player.wait(kRest);
+  }
+};
+
+TEST_F(RightStomach, KeepsTheUpperChecklistUntilTheLowerAreaIsTapped) {
+  EXPECT_GT(see(kSmallBoard).value().centre().x, 700);
+  playThroughStep(player, 7);
+  expectChecklist("Injury_Big_Borad_8.png", 7);
+  playUntilSeen(player, kSyringe);
+  EXPECT_EQ(seeAll(kSmallBoard).size(), 1u);
+  expectChecklist("Injury_Big_Borad_9.png", 0);
+}
+
+class Overview : public SceneTest<SceneId::FatGirlSurgeryView> {};
+
+TEST_F(Overview, PreparesAndMarksThePatientAndThenClosesIn) {
+  EXPECT_TRUE(see("ph5_main_char1_LipsNervous.png"));
+  playUntilSeen(player, "ph5_main_char1_LipsOo.png");
+  playThroughStep(player, 4);
+  EXPECT_TRUE(see("ph5_main_char1_LipsNormal.png"));
+  EXPECT_THAT(finishedSteps(kStoryView), ElementsAre(1, 2, 3, 4));
+
+  player.tap(inWindow({470, 500}));
+  EXPECT_FALSE(see("ph5_surgery_hint1.png") || see("ph5_surgery_hint3.png")) << "out of turn";
+  for (int mark = 1; mark <= 8; ++mark) {
+    player.tap(watchHints(player).arrow.value());
+    ASSERT_TRUE(see(numbered("ph5_surgery_hint%d.png", mark))) << mark;
+  }
+  EXPECT_FALSE(see("ph5_left_side_char.png"));
+  player.wait(0.25);
+  EXPECT_TRUE(see("ph5_left_side_char.png"));
+  EXPECT_FALSE(see("ph5_main_char1.png"));
+  EXPECT_THAT(
+      linesAndTaps(player),
+      ElementsAre("let's do the surgery.mp3", "take a cotton swab.mp3", "apply some antiseptic liquid on it.mp3",
+                  "cotton ball dip in antiseptic.mp3", "Now apply the antiseptic on the stomach.mp3",
+                  "It's time for injection.mp3", "be careful with the injection.mp3", "injection.mp3", "injection.mp3",
+                  "injection.mp3", "now mark the area for the surgery.mp3", "tap on the body part.mp3"));
+}
+
+TEST_F(Overview, NothingCanBePickedUpWhileTheBottlePours) {
+  playUntilSeen(player, "ph5_tool_use2.png");
+  pick("ph5_tool_use2.png");
+  moveTo({700, 700});
+  player.lift();
+  player.wait(1.1);
+  for (const Vec2 place : {Vec2{701, 755}, Vec2{703, 660}}) {
+    player.down(inWindow(place));
+    moveTo({300, 300});
+    EXPECT_TRUE(isTopBarShown());
+    player.lift();
+    player.wait(kRest);
+  }
+  EXPECT_EQ(player.audioDevice().loops.size(), 1u);
+  EXPECT_THAT(finishedSteps(kStoryView), ElementsAre(1));
+  player.wait(0.35);
+  EXPECT_THAT(player.audioDevice().loops, IsEmpty());
+  EXPECT_THAT(finishedSteps(kStoryView), ElementsAre(1, 2));
+}
+
+}  // namespace
+}  // namespace dornquill
