@@ -56,7 +56,7 @@ TEST_F(BandageRemoval, EachSlideTakesItsBandageOffAndOnlyTheLastSiteIsNoted) {
     const Slide slide = watchHints(player).slide.value();
     player.down(slide.from);
     // A quick finger is seen only twice on its way.
-    player.move(mix(slide.from, slide.to, 0.5f));
+    player.move(mix(slide.from, slide.to, 0.4f));
     player.move(slide.to);
     player.lift();
     ASSERT_FALSE(see(numbered("ph5_bandage%d.png", site)));
