@@ -69,7 +69,6 @@ FatGirlSurgeryView::FatGirlSurgeryView()
                   {.site = &kLowerStomach, .view = kLowerLeftStomachView, .boardZ = kBoardOverAllZ},
               },
           .next = SceneId::FatGirlSurgeryViewPart2,
-          .hintsZ = 100,
       }),
       characterLayer(addChild(PatientFigure::create(PatientFigure::Hair::OverEyes))) {
   patientLayer->hide();

@@ -32,7 +32,6 @@ class LiposuctionScene : public ClinicScene {
     SceneId next;
     Facing facing = Facing::AsDrawn;
     float backgroundStretch = 1;
-    int hintsZ = 1000;  ///< until the first injection
   };
 
   explicit LiposuctionScene(Operation plan);

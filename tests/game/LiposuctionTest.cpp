@@ -177,6 +177,14 @@ TEST_F(RightHand, EachToolReturnsUnderItsArrowWhenLetGoEarly) {
   }
 }
 
+TEST_F(RightHand, TheOpenChecklistCoversTheFirstHint) {
+  player.tapOn(kSmallBoard);
+  player.wait(1);
+  const std::vector<Seen> shown = seeAll();
+  EXPECT_TRUE(std::ranges::find(shown, kHandPicture, &Seen::name) <
+              std::ranges::find(shown, "Injury_Big_Borad_10.png", &Seen::name));
+}
+
 TEST_F(RightHand, AToolCaughtAsItSlidesInStaysWhereItIsPut) {
   player.tap(inWindow({600, 760}));
   ASSERT_TRUE(player.waitUntil([] { return see(kSyringe) && see(kSyringe)->centre().x > 0; }));
@@ -252,8 +260,9 @@ TEST_F(Overview, PreparesAndMarksThePatientAndThenClosesIn) {
 
   player.tap(inWindow({470, 500}));
   EXPECT_FALSE(see("ph5_surgery_hint1.png") || see("ph5_surgery_hint3.png")) << "out of turn";
+  constexpr Vec2 kSlightlyLow{0, -8};
   for (int mark = 1; mark <= 8; ++mark) {
-    player.tap(watchHints(player).arrow.value());
+    player.tap(watchHints(player).arrow.value() + kSlightlyLow);
     ASSERT_TRUE(see(numbered("ph5_surgery_hint%d.png", mark))) << mark;
   }
   EXPECT_FALSE(see("ph5_left_side_char.png"));
