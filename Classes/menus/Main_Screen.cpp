@@ -83,8 +83,7 @@ void Main_Screen::addTitle() {
 void Main_Screen::addPlayButton() {
   playButton = createSprite(this, "mainscreen_play.png", kPlayButton, kStageZ);
   playButton->setScale(0);
-  playButton->hide();
-  playButton->run(sequence(delay(1.0f), appear(), scaleTo(0.7f, 1)));
+  playButton->run(sequence(delay(1.0f), scaleTo(0.7f, 1)));
 }
 
 void Main_Screen::addSmallButtons() {
@@ -110,7 +109,7 @@ void Main_Screen::Button_Effects() {
 bool Main_Screen::onTouchesBegan(Vec2 point) {
   if (titleActive && title->contains(point)) {
     wobbleTitle();
-  } else if (playButton->isVisible() && playButton->contains(point)) {
+  } else if (playButton->contains(point)) {
     pressPlay();
   } else if (isGuarded()) {
     return true;
@@ -191,11 +190,10 @@ void Main_Screen::pressShare() {
 }
 
 bool Main_Screen::saveScreenshot() {
-  std::vector<Sprite*> shown{playButton, soundButton, voiceButton, shareButton};
-  std::erase_if(shown, [](const Sprite* button) { return !button->isVisible(); });
-  for (Sprite* button : shown) button->hide();
+  const std::array buttons{playButton, soundButton, voiceButton, shareButton};
+  for (Sprite* button : buttons) button->hide();
   const bool saved = director().savePicture(*this, files().writablePath(kSharedPicture));
-  for (Sprite* button : shown) button->show();
+  for (Sprite* button : buttons) button->show();
   return saved;
 }
 
