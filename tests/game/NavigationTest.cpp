@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "common/Announce.h"
+#include "common/TopBarScene.h"
+#include "tools/harness/Player.h"
+
+namespace dornquill {
+namespace {
+
+using enum SceneId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kOtherKey = 59;
+
+enum class Keys { BackAfterASecond, BackAtOnce, AnyAfterASecond, AnyAtOnce };
+enum class Buttons { Pulse, Squeeze };
+
+struct Exits {
+  SceneId scene;
+  Buttons buttons;
+  std::optional<SceneId> previous;
+  std::optional<SceneId> next;
+  Keys keys;
+  SceneId back = Level_Screen;
+
+  friend void PrintTo(const Exits& exits, std::ostream* out) { *out << nameOf(exits.scene); }
+};
+
+constexpr Exits levelFiveTreatment(SceneId scene) {
+  return {scene, Buttons::Squeeze, Phase4_Nose1, std::nullopt, Keys::BackAfterASecond};
+}
+
+constexpr Exits story(SceneId scene, SceneId following) {
+  return {scene, Buttons::Pulse, Phase4_Nose1, std::nullopt, Keys::BackAfterASecond, following};
+}
+
+constexpr auto kExits = std::to_array<Exits>({
+    {phase1Eyeview1, Buttons::Pulse, std::nullopt, Phase2_Face, Keys::BackAtOnce},
+    {phase1Eye_view2, Buttons::Pulse, std::nullopt, Phase2_Face, Keys::AnyAtOnce},
+    {Phase2_Face, Buttons::Pulse, phase1Eyeview1, Phase3_Lips1, Keys::AnyAfterASecond},
+    {Phase3_Lips1, Buttons::Pulse, Phase2_Face, Phase4_Nose1, Keys::AnyAtOnce},
+    {Ps_lips_File, Buttons::Squeeze, Phase2_Face, Phase4_Nose1, Keys::AnyAtOnce},
+    {PS_File_2, Buttons::Squeeze, Phase2_Face, Phase4_Nose1, Keys::AnyAtOnce},
+    {Phase4_Nose1, Buttons::Pulse, Phase3_Lips1, Popup_Conversion, Keys::AnyAtOnce},
+    {Phase4_Nose2, Buttons::Pulse, Phase3_Lips1, Popup_Conversion, Keys::AnyAtOnce},
+    {Phase4_Nose3, Buttons::Pulse, Phase3_Lips1, Popup_Conversion, Keys::AnyAtOnce},
+    {Phase4_Nose4, Buttons::Pulse, Phase3_Lips1, Popup_Conversion, Keys::AnyAtOnce},
+    story(Popup_Conversion, ConversationView),
+    story(ConversationView, after_converstion),
+    story(after_converstion, Doctor_Screen),
+    story(Doctor_Screen, FatGirlSurgeryView),
+    levelFiveTreatment(FatGirlSurgeryView),
+    levelFiveTreatment(FatGirlSurgeryViewPart2),
+    levelFiveTreatment(FatGirlSurgeryViewPart3),
+    levelFiveTreatment(FatGirlSurgeryViewPart4),
+    levelFiveTreatment(FatGirlSurgeryViewPart5),
+    levelFiveTreatment(FatGirlSurgeryViewPart6),
+    levelFiveTreatment(FatGirlSurgeryViewPart7),
+    levelFiveTreatment(FaceSurgeryView),
+    levelFiveTreatment(BeforeAfterGirlView),
+});
+
+/// The scenes that have been built from a time on.
+std::vector<SceneId> scenesBuilt(const Player& player, double since) {
+  std::vector<SceneId> scenes;
+  for (const std::string& report : player.subjects("screen", since)) {
+    if (const auto scene = sceneNamed(report.substr(kScreenPrefix.size()))) scenes.push_back(*scene);
+  }
+  return scenes;
+}
+
+class Navigation : public testing::TestWithParam<Exits> {};
+
+TEST_P(Navigation, EachTopBarButtonLeadsToItsSceneOnceHoweverOftenItIsPressed) {
+  const Exits& exits = GetParam();
+  for (const auto& [button, target] : {std::pair(kLevelButtonPicture, std::optional(Level_Screen)),
+                                       {kPrevButtonPicture, exits.previous},
+                                       {kNextButtonPicture, exits.next}}) {
+    SCOPED_TRACE(button);
+    Player player(exits.scene);
+    player.wait(0.5);
+    ASSERT_EQ(see(button).has_value(), target.has_value());
+    if (!target) continue;
+
+    const double pressed = player.time();
+    player.tapOn(button);
+    player.tapOn(kLevelButtonPicture);
+    player.key(kKeyBack);
+    ASSERT_TRUE(player.waitUntil([&] { return player.scene() == *target; }));
+    EXPECT_NEAR(player.time() - pressed, exits.buttons == Buttons::Pulse ? 0.5 : 0.4, 0.03);
+    ASSERT_TRUE(player.waitForScene(*target));
+    EXPECT_NEAR(player.time() - pressed, exits.buttons == Buttons::Pulse ? 1.0 : 1.4, 0.05);
+    EXPECT_THAT(scenesBuilt(player, pressed), ElementsAre(*target));
+  }
+}
+
+TEST_P(Navigation, TheKeysThatTheSceneHearsLeadBack) {
+  const Exits& exits = GetParam();
+  const bool atOnce = exits.keys == Keys::BackAtOnce || exits.keys == Keys::AnyAtOnce;
+  const bool anyKey = exits.keys == Keys::AnyAtOnce || exits.keys == Keys::AnyAfterASecond;
+  for (const auto& [wait, key, heard] :
+       {std::tuple(0.5, kKeyBack, atOnce), {4.5, kOtherKey, anyKey}, {4.5, kKeyBack, true}}) {
+    SCOPED_TRACE(testing::Message() << "key " << key << " after " << wait << " s");
+    Player player(exits.scene);
+    player.wait(wait);
+    player.key(key);
+    player.key(key);
+    EXPECT_EQ(scenesBuilt(player, wait), heard ? std::vector{exits.back} : std::vector<SceneId>{});
+    EXPECT_TRUE(player.waitForScene(heard ? exits.back : exits.scene, 1.1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, Navigation, testing::ValuesIn(kExits), testing::PrintToStringParamName());
+
+TEST(BackKey, FirstClosesTheChecklistAndThenWaitsHalfASecond) {
+  for (const SceneId scene : {phase1Eyeview1, Phase2_Face, PS_File_2, Phase4_Nose3, FatGirlSurgeryViewPart4}) {
+    SCOPED_TRACE(nameOf(scene));
+    Player player(scene);
+    player.wait(5);
+    player.tapOn("Injury_Small_Borad.png");
+    player.wait(0.5);
+    ASSERT_TRUE(see("Injury_Borad_Close.png"));
+
+    player.key(kKeyBack);
+    EXPECT_FALSE(see("Injury_Borad_Close.png"));
+    player.wait(0.4);
+    player.key(kKeyBack);
+    EXPECT_THAT(scenesBuilt(player, 1), IsEmpty());
+    player.wait(0.1);
+    player.key(kKeyBack);
+    EXPECT_EQ(player.scene(), Level_Screen);
+  }
+}
+
+}  // namespace
+}  // namespace dornquill

@@ -1,0 +1,76 @@
+#include "tools/replay/Replay.h"
+
+#include <gmock/gmock.h>
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/graphics/PngSize.h"
+#include "engine/recording/TempFolder.h"
+#include "tools/child/Child.h"
+
+namespace dornquill {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string errors;
+};
+
+Outcome replay(const std::vector<std::string>& arguments, const std::string& commands) {
+  std::istringstream in(commands);
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int status = runReplay(arguments, in, out, errors);
+  return {status, out.str(), errors.str()};
+}
+
+TEST(Replay, PrintsWhatHappensAndWhatIsDrawn) {
+  const TempFolder folder;
+  const std::string shot = folder.path() + "/a shot.png";
+  const Outcome outcome = replay({"--scene", "Level_Screen"},
+                                 "# a comment\n\nwait 2\ndown 725 512  # the arrow\nup 725 512\nshot " + shot + "\ndump");
+
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.out, StartsWith("0.00\tscreen\tDornquill : Level_Screen\n0.00\tmusic\tlevel  screen.mp3\n"
+                                      "2.02\tsound\tOther button.mp3\n"
+                                      "2.03\tsprite\tLevel_BG.png\t0.00\t-20.48\t768.00\t1044.48\t255\n"));
+  EXPECT_THAT(outcome.out, EndsWith("2.03\tend\n"));
+  EXPECT_EQ(readPngSize(shot), (Size{768, 1280}));
+}
+
+TEST(Replay, RefusesBadInputAndSaysWhere) {
+  for (const char* line : {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot",
+                           "shot /nowhere/a.png"}) {
+    const Outcome outcome = replay({}, std::string("wait 0.1\n") + line);
+    EXPECT_EQ(outcome.status, 2) << line;
+    EXPECT_THAT(outcome.errors, HasSubstr("line 2")) << line;
+  }
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--scene", "Nobody"}, {"--seed"}, {"--fast"}, {"/nowhere/script"}}) {
+    const Outcome outcome = replay(arguments, "");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.errors, HasSubstr(arguments.back()));
+  }
+}
+
+TEST(Replay, RepeatsARandomPlayersRunFromItsScript) {
+  std::ostringstream expected;
+  std::string script;
+  {
+    Player player({.scene = SceneId::Phase2_Face, .seed = 5});
+    Child child(player, 5, true);
+    for (int gesture = 0; gesture < 400; ++gesture) child.act();
+    script = player.script();
+    for (const GameEvent& event : player.events()) printEvent(expected, event);
+  }
+  EXPECT_EQ(replay({"--scene", "Phase2_Face", "--seed", "5"}, script).out, expected.str());
+}
+
+}  // namespace
+}  // namespace dornquill
