@@ -27,6 +27,13 @@ T* checked(T* made) {
   return made;
 }
 
+/// Waits until all that the renderer was asked to draw is drawn.
+inline void awaitPixels(SDL_Renderer& renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 /// Keeps one of SDL's subsystems running. Throws std::runtime_error if it does not start.
 class Subsystem {
  public:

@@ -78,7 +78,7 @@ SDL_Rect fitted(Size shape, int width, int height) {
 }
 
 View::View(const ViewSettings& settings, const std::string& title, const ViewFormat& format)
-    : shape_(settings.size),
+    : settings_(settings),
       video_(startVideo(settings.mode)),
       window_(createWindow(settings, title, format)),
       renderer_(createRenderer(*window_, settings.mode)) {
@@ -89,7 +89,9 @@ void View::present(const DrawList& frame) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  painter_.paint(frame, fitted(shape_, width, height));
+  painter_.paint(frame, fitted(settings_.size, width, height));
+  // No screen paces an offscreen view, so its frames would pile up undrawn.
+  if (settings_.mode == ViewMode::Offscreen) awaitPixels(*renderer_);
   SDL_RenderPresent(renderer_.get());
 }
 

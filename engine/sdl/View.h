@@ -21,7 +21,7 @@ class View {
   Surface capture(const DrawList& frame, Size pixels);
 
  private:
-  Size shape_;
+  ViewSettings settings_;
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;

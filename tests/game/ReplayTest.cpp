@@ -1,13 +1,12 @@
-#include "tools/replay/Replay.h"
-
-#include <gmock/gmock.h>
-
 #include <iomanip>
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "engine/graphics/PngSize.h"
 #include "engine/recording/TempFolder.h"
 #include "tools/child/Child.h"
+#include "tools/replay/Replay.h"
 
 namespace dornquill {
 namespace {
@@ -33,8 +32,9 @@ Outcome replay(const std::vector<std::string>& arguments, const std::string& com
 TEST(Replay, PrintsWhatHappensAndWhatIsDrawn) {
   const TempFolder folder;
   const std::string shot = folder.path() + "/a shot.png";
-  const Outcome outcome = replay({"--scene", "Level_Screen"},
-                                 "# a comment\n\nwait 2\ndown 725 512  # the arrow\nup 725 512\nshot " + shot + "\ndump");
+  const Outcome outcome =
+      replay({"--scene", "Level_Screen"},
+             "# a comment\n\nwait 2\ndown 725 512  # the arrow\nup 725 512\nshot " + shot + "\ndump");
 
   EXPECT_EQ(outcome.status, 0);
   EXPECT_THAT(outcome.out, StartsWith("0.00\tscreen\tDornquill : Level_Screen\n0.00\tmusic\tlevel  screen.mp3\n"
@@ -45,8 +45,8 @@ TEST(Replay, PrintsWhatHappensAndWhatIsDrawn) {
 }
 
 TEST(Replay, RefusesBadInputAndSaysWhere) {
-  for (const char* line : {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot",
-                           "shot /nowhere/a.png"}) {
+  for (const char* line :
+       {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot", "shot /nowhere/a.png"}) {
     const Outcome outcome = replay({}, std::string("wait 0.1\n") + line);
     EXPECT_EQ(outcome.status, 2) << line;
     EXPECT_THAT(outcome.errors, HasSubstr("line 2")) << line;

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "common/TopBarScene.h"
 #include "tools/child/Child.h"
@@ -13,7 +13,9 @@ using enum SceneId;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-int stepsDone(View view) { return static_cast<int>(std::ranges::count(gameState.progress.of(view), true)); }
+int stepsDone(View view) {
+  return static_cast<int>(std::ranges::count(gameState.progress.of(view), true));
+}
 
 TEST(WholeGame, IsPlayedFromTheSplashThroughEverySceneInOrderByItsHintsAlone) {
   Player player(GameOptions{});

@@ -1,8 +1,8 @@
 #include "tools/benchmark/BareSdl.h"
 
-#include <SDL_image.h>
-
 #include <array>
+
+#include <SDL_image.h>
 
 namespace dornquill {
 
@@ -30,7 +30,8 @@ void BareSdl::prepare(const DrawList& frame) {
       const Vec2 pixel = toPixels(quad.toWindow(Vec2{x, y}));
       const Size size = quad.texture->size();
       const Color color = quad.color;
-      return SDL_Vertex{{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {x / size.width, 1 - y / size.height}};
+      return SDL_Vertex{
+          {pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {x / size.width, 1 - y / size.height}};
     };
     const Rect part = quad.part;
     quads_.push_back({texture.get(),

@@ -1,10 +1,10 @@
 #include "tools/benchmark/Measurements.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "app/SceneTable.h"
 #include "tools/walkthrough/Walkthrough.h"

@@ -1,5 +1,6 @@
 #include "tools/harness/HeadlessGame.h"
 
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -85,9 +86,16 @@ std::string HeadlessGame::script() const {
   return script_ + waitCommand(unnotedFrames_);
 }
 
+void HeadlessGame::forgetHistory() {
+  events_.clear();
+  script_.clear();
+}
+
 void HeadlessGame::runFrame() {
   ++frames_;
+  const auto start = std::chrono::steady_clock::now();
   engine_.runFrame();
+  lastFrameCost_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (onFrame) onFrame();
 }
 

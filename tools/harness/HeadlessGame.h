@@ -63,6 +63,10 @@ class HeadlessGame {
   const RecordingAudio& audioDevice() const { return audio_; }
   /// The commands that make dornquill-replay repeat this run, given the same scene and seed.
   std::string script() const;
+  /// Drops the events and the script so far, which otherwise grow without end.
+  void forgetHistory();
+  /// The real seconds that the engine took over the last frame.
+  double lastFrameCost() const { return lastFrameCost_; }
 
   /// Called after each frame.
   std::function<void()> onFrame;
@@ -75,6 +79,7 @@ class HeadlessGame {
 
   GameOptions options_;
   std::int64_t frames_ = 0;
+  double lastFrameCost_ = 0;
   SceneId scene_ = SceneId::SplashScreen;
   std::optional<Vec2> finger_;
   std::vector<GameEvent> events_;

@@ -32,7 +32,8 @@ void measureScenes(SdlGraphics& graphics) {
     ownWork.push_back(measureOwnWork(scene) * kPercentOfFrame);
     arrivals.push_back(measureArrival(scene, graphics) * kMilliseconds);
     std::printf("| `%s` | %.2f | %.2f | %.2f | %.2f | %.0f |\n", std::string(nameOf(scene)).c_str(),
-                frame.whole * kMilliseconds, frame.bare * kMilliseconds, ratios.back(), ownWork.back(), arrivals.back());
+                frame.whole * kMilliseconds, frame.bare * kMilliseconds, ratios.back(), ownWork.back(),
+                arrivals.back());
   }
 
   std::ranges::sort(arrivals);

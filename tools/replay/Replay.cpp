@@ -93,12 +93,6 @@ Arguments parseArguments(std::span<const std::string> words) {
   return arguments;
 }
 
-void printEvent(std::ostream& out, const GameEvent& event) {
-  if (event.kind == "screen" || event.kind == "music" || event.kind == "sound" || event.kind == "missing") {
-    out << event.time << '\t' << event.kind << '\t' << event.subject << '\n';
-  }
-}
-
 void dump(std::ostream& out, double time) {
   for (const Seen& seen : seeAll()) {
     if (seen.isText) continue;
@@ -159,6 +153,12 @@ void play(GameOptions options, std::istream& commands, std::ostream& out) {
 }
 
 }  // namespace
+
+void printEvent(std::ostream& out, const GameEvent& event) {
+  if (event.kind == "screen" || event.kind == "music" || event.kind == "sound" || event.kind == "missing") {
+    out << std::fixed << std::setprecision(2) << event.time << '\t' << event.kind << '\t' << event.subject << '\n';
+  }
+}
 
 int runReplay(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& errors) {
   try {

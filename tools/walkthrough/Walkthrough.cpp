@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/Announce.h"
+#include "common/TopBarScene.h"
 #include "tools/walkthrough/Aftercare.h"
 #include "tools/walkthrough/EyeAndFace.h"
 #include "tools/walkthrough/Hints.h"
@@ -88,6 +89,19 @@ bool playLevel(Player& player) {
   }
   player.pose();
   player.wait(kCelebrationTime);
+  return true;
+}
+
+bool playGame(Player& player, const std::function<void()>& afterEachLevel) {
+  while (player.scene() != SceneId::Level_Screen) {
+    if (!playScene(player)) return false;
+  }
+  for (int level = kEyeView; level <= kStoryView; ++level) {
+    if (!chooseLevel(player, level) || !playLevel(player)) return false;
+    if (afterEachLevel) afterEachLevel();
+    player.tapOn(kLevelButtonPicture);
+    if (!player.waitForScene(SceneId::Level_Screen)) return false;
+  }
   return true;
 }
 

@@ -15,5 +15,7 @@ bool isLevelOver(const Player& player);
 bool playScene(Player& player);
 /// Plays scenes until the level is over and has been celebrated. False if one of them does not end.
 bool playLevel(Player& player);
+/// Plays from the splash or a menu through all five levels and back to the level selection. False if it gets stuck.
+bool playGame(Player& player, const std::function<void()>& afterEachLevel = {});
 
 }  // namespace dornquill
