@@ -29,7 +29,7 @@ HeadlessGame::HeadlessGame(GameOptions options)
   getMountFilePath(options_.dataFolder);
   engine_.runFrame();
 
-  if (options_.scene) {
+  if (options_.scene && options_.scene != SceneId::SplashScreen) {
     // As the scenes before it would have left it.
     gameState.Runnnig_View = *options_.scene < SceneId::Popup_Conversion ? kEyeView : kStoryView;
     engine_.director.replaceScene(createScene(*options_.scene));
