@@ -107,10 +107,10 @@ TEST_F(AudioTest, MusicLoopsWithoutASeamAndCanBeMuted) {
   audio.playMusic("main screen.mp3");
 
   const std::vector<Sample> heard = listen(tune.size() + kRate);
-  const auto ending = std::ranges::search(heard, tune.last(1000));
-  ASSERT_FALSE(ending.empty());
+  const auto ending = std::search(heard.begin(), heard.end(), tune.end() - 1000, tune.end());
+  ASSERT_GE(heard.end() - ending, 6000);
   const auto alike = [](Sample a, Sample b) { return std::abs(a.left - b.left) <= 2; };
-  EXPECT_TRUE(std::ranges::equal(std::span(ending.end(), 5000), tune.first(5000), alike));
+  EXPECT_TRUE(std::ranges::equal(std::span(ending + 1000, 5000), tune.first(5000), alike));
 
   audio.setMusicVolume(0);
   audio.playMusic("main screen.mp3");

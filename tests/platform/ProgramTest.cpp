@@ -29,7 +29,7 @@ class Program : public Test {
   Process start(const std::string& display, std::vector<std::string> words) const {
     words.insert(words.begin(),
                  {"--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", display,
-                  "SDL_AUDIODRIVER=absent", "XDG_DATA_HOME=" + home.path(), program});
+                  "SDL_AUDIODRIVER=absent", "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path(), program});
     return Process(std::move(words));
   }
 

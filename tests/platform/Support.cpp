@@ -7,6 +7,11 @@
 
 #include "engine/sdl/Image.h"
 
+/// Mesa and D-Bus keep memory to the end, and Mesa is unloaded by then, so that no suppression can name it.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+  return "detect_leaks=0";
+}
+
 namespace testing_support {
 
 using namespace engine;

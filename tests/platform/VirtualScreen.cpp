@@ -1,8 +1,8 @@
 #include "tests/platform/VirtualScreen.h"
 
 #include <cmath>
-#include <regex>
 #include <span>
+#include <sstream>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,12 +24,18 @@ VirtualScreen::VirtualScreen(int width, int height)
     : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                std::to_string(width) + "x" + std::to_string(height) + "x24"}),
       x_(std::make_unique<Connection>()) {
-  std::string output;
-  std::smatch number;
-  eventually([&] { return std::regex_search(output = server_.output(), number, std::regex("(^|\n)([0-9]+)\n")); });
-  if (!number.empty()) x_->display.reset(XOpenDisplay((":" + number.str(2)).c_str()));
-  if (!x_->display) throw std::runtime_error("Xvfb does not start: " + output);
-  variable_ = "DISPLAY=:" + number.str(2);
+  // When the server is ready it prints its display's number, on a line of its own.
+  std::string number;
+  const bool ready = eventually([&] {
+    std::istringstream lines(server_.output());
+    while (std::getline(lines, number) && !lines.eof()) {
+      if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) return true;
+    }
+    return false;
+  });
+  if (ready) x_->display.reset(XOpenDisplay((":" + number).c_str()));
+  if (!x_->display) throw std::runtime_error("Xvfb does not start: " + server_.output());
+  variable_ = "DISPLAY=:" + number;
   // A window may go between two requests about it.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
