@@ -26,6 +26,9 @@ class Ps_lips_File final : public LipsCloseUp {
     Injecting,
   };
 
+  enum Badge { kWaxBadge = 1, kCottonBadge, kKnifeBadge, kFillBadge };
+  enum ChecklistEntry { kInjected = 2, kWaxed = 5, kCleaned = 6, kCutOpen = 7 };
+
   /// One half of the upper lip.
   struct Side {
     Vec2 ring;
@@ -37,11 +40,13 @@ class Ps_lips_File final : public LipsCloseUp {
     bool pending = true;  ///< no strip has been laid on it
   };
 
-  void createPanel();
-  void createUpperLip();
-  void createLowerLip();
-  void createTools();
+  static constexpr Vec2 kLowerLipRing{399, 502};
+  static constexpr int kDraggedZ = 100;
+  static constexpr std::string_view kCottonPicture = "lipsZoomCotton.png";
+  static constexpr std::string_view kSyringeIconPicture = "lipsPanelInjection.png";
+  static constexpr std::string_view kLipsFrames = "lipsZoomLips%d.png";
 
+  void createPanel();
   void onTouchDown(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;
   void onTouchesEnded(Vec2 point) override;
@@ -50,6 +55,9 @@ class Ps_lips_File final : public LipsCloseUp {
   /// The tool leaves the finger, and the hints that went with it go.
   void letGo();
 
+  // Ps_lips_FileWax.cpp
+
+  void createUpperLip();
   void pickStrip();
   void dragStrip(Vec2 point);
   void layStrip(Side& side);
@@ -59,6 +67,9 @@ class Ps_lips_File final : public LipsCloseUp {
   void sndWax();
   void tool1_complitel();
 
+  // Ps_lips_FileCut.cpp
+
+  void createLowerLip();
   void pickCotton();
   void dragCotton(Vec2 point);
   void putCottonBack();
@@ -72,6 +83,9 @@ class Ps_lips_File final : public LipsCloseUp {
   void cut(Vec2 point);
   void finishCut();
 
+  // Ps_lips_FileSyringe.cpp
+
+  void createSyringe();
   void pickEmptySyringe();
   void pickFullSyringe();
   void carrySyringe(Vec2 point, Vec2 tipOffset);
@@ -104,9 +118,10 @@ class Ps_lips_File final : public LipsCloseUp {
 
   Sprite* strip = nullptr;
   Sprite* knifeInUse = nullptr;
+  Sprite* knifeTipCollider = nullptr;
   Sprite* bottle = nullptr;
   Sprite* syringe = nullptr;
-  Sprite* toolTip = nullptr;  ///< of the knife, and later of the syringe
+  Sprite* syringeCollider = nullptr;  ///< the tip of its needle
 };
 
 }  // namespace dornquill

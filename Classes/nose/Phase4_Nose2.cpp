@@ -50,6 +50,8 @@ constexpr int kOpacityPerRub = 3;
 constexpr int kNearlyClean = 240;
 
 constexpr Vec2 kKnifeStart{361, 528};
+/// The probe is wide enough to meet the start whether the child aims the blade's tip or the finger at the ring.
+constexpr float kProbeWidening = 2.4f;
 /// The cut goes by the finger's height: it counts from the top, but grows only below the second of these.
 constexpr float kCutTopY = 572;
 constexpr float kCuttingBelowY = 464;
@@ -89,6 +91,7 @@ void Phase4_Nose2::CreateTool() {
   toolSprites[kKnife]->setRotation(25);
   toolSprites[kRightHalf]->setFlippedX(true);
   knifeProbe = createHiddenTarget(this);
+  knifeProbe->setScaleX(kProbeWidening);
 }
 
 // Touches

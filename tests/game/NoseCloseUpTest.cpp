@@ -53,6 +53,20 @@ TEST_F(ZoomedNose, TheCottonNeeds81RubsOverAnyNumberOfPicks) {
   EXPECT_THAT(finishedSteps(kNoseView), ElementsAre(5));
 }
 
+TEST(ZoomedNoseKnife, LandsWhenItsTipOrTheFingerIsBroughtRoughlyToTheRing) {
+  constexpr Vec2 kRing{387, 550};
+  constexpr Vec2 kTipFromFinger{-57, 58};
+  const auto lands = [](Vec2 fingerGoal) {
+    Player player(SceneId::Phase4_Nose2);
+    playThroughStep(player, 5);
+    player.drag(see(kKnifeIcon).value().centre(), inWindow(fingerGoal));
+    return see(kKnife).has_value();
+  };
+  for (const float miss : {-25.0f, 0.0f, 25.0f}) EXPECT_TRUE(lands(kRing - kTipFromFinger + Vec2{miss, 0})) << miss;
+  EXPECT_TRUE(lands(kRing));
+  EXPECT_FALSE(lands(kRing + Vec2{150, 0}));
+}
+
 TEST_F(ZoomedNose, FollowingTheFirstSlideFinishesTheCut) {
   playThroughStep(player, 5);
   pick(kKnifeIcon);

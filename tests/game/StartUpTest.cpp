@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "common/GoogleAnalytics.h"
+#include "common/HostCallbacks.h"
+#include "tests/support/Scratch.h"
 #include "tools/harness/Player.h"
 
 namespace dornquill {
@@ -21,6 +24,53 @@ TEST(StartUp, TellsTheJavaSideAndShowsTheSplashForHalfASecond) {
   player.wait(0.1);
   EXPECT_EQ(player.scene(), SceneId::Main_Screen);
   EXPECT_FALSE(store().get<bool>("isObbLoaded"));
+}
+
+/// A Java side that has none of the game's classes.
+class EmptyHost final : public Host {
+ public:
+  bool callStatic(const JavaMethod& /*method*/, std::optional<std::string_view> /*text*/) override { return false; }
+  void showMessageBox(std::string_view /*title*/, std::string_view /*text*/) override {}
+};
+
+/// The game before its launch, with a host that reports nothing by itself.
+class BareStartUp : public testing::Test {
+ protected:
+  bool showsSplashAfter(int seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) running.runFrame();
+    return see("Splash.png").has_value();
+  }
+
+  testing_support::LogCapture log;
+  BlindGraphics blindGraphics;
+  RecordingAudio audioDevice{[](auto, auto) {}};
+  Store memoryStore;
+  EmptyHost javaSide;
+  Engine running{{blindGraphics, audioDevice, memoryStore, javaSide, DORNQUILL_DATA_DIR, {}}};
+  GameApplication game;
+};
+
+TEST_F(BareStartUp, AMountFlagLeftByAnEarlierRunDoesNotMoveTheSplashOn) {
+  store().set("isObbLoaded", true);
+  game.launch();
+  EXPECT_TRUE(showsSplashAfter(5));
+
+  getMountFilePath(DORNQUILL_DATA_DIR);
+  EXPECT_FALSE(showsSplashAfter(1));
+}
+
+TEST_F(BareStartUp, AMountReportedBeforeTheLaunchCounts) {
+  getMountFilePath(DORNQUILL_DATA_DIR);
+  game.launch();
+  EXPECT_FALSE(showsSplashAfter(1));
+}
+
+TEST_F(BareStartUp, AMissingAnalyticsBridgeIsLogged) {
+  GoogleAnalytics::setTrackerWithTrackingId("id");
+  GoogleAnalytics::sendScreen("screen");
+  EXPECT_THAT(log.infos, ElementsAre("GoogleAnalyticsJni: Failed to find static method of setTrackerWithTrackingId",
+                                     "GoogleAnalyticsJni: called",
+                                     "GoogleAnalyticsJni: Failed to find static method of sendScreen"));
 }
 
 }  // namespace
