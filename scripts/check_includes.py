@@ -24,8 +24,8 @@ LAYERS = [
     ["tests"],
 ]
 RANKS = {folder: rank for rank, row in enumerate(LAYERS) for folder in row}
-# The tests of engine/sdl have to see through it.
-MAY_SEE_SDL = ("engine/sdl/", "tests/platform/")
+# The tests of engine/sdl have to see through it, and the benchmark measures it against bare SDL.
+MAY_SEE_SDL = ("engine/sdl/", "tests/platform/", "tools/benchmark/BareSdl.cpp")
 
 
 def layer(path):

@@ -127,9 +127,27 @@ class Playing : public Program {
   Process game = start(screen.variable(), {"--verbose"});
 };
 
-TEST_F(Playing, TheMouseAndEscapeReachTheGame) {
+TEST_F(Playing, TheMouseLeadsThroughAFirstToolAndEscapeLeadsBack) {
   constexpr engine::Vec2 kPlayButton{402, 189};
+  constexpr engine::Vec2 kCard{384, 544};
+  constexpr engine::Vec2 kTissueBox{116, 160};
+  constexpr engine::Vec2 kEyelid{478, 600};
   ASSERT_TRUE(until("Dornquill : Level_Screen", [&] { screen.click(kPlayButton); }));
+  ASSERT_TRUE(until("Dornquill : phase1Eyeview1", [&] { screen.click(kCard); }));
+
+  // The syringe's blue liquid is pale until the tissue's step is done.
+  const auto syringeIsOffered = [&] { return screen.look().at(194, 764).r < 115; };
+  const auto pillowShows = [&] { return difference(screen.look().at(130, 150), {255, 255, 255}) < 10; };
+  ASSERT_TRUE(eventually(pillowShows));
+  ASSERT_FALSE(syringeIsOffered());
+  EXPECT_TRUE(eventually([&] {
+    screen.moveMouse(kTissueBox);
+    screen.press();
+    for (const float share : {0.3f, 0.6f, 1.0f}) screen.moveMouse(mix(kTissueBox, kEyelid, share));
+    screen.release();
+    return syringeIsOffered();
+  }));
+
   ASSERT_TRUE(until("Dornquill : Main_Screen", [&] { screen.hitKey("Escape"); }));
 }
 

@@ -1,30 +1,48 @@
 #include "tools/benchmark/BareSdl.h"
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include <SDL_image.h>
+
+#include "engine/sdl/Sdl.h"
 
 namespace dornquill {
 
 using namespace engine;
 
+struct BareSdl::Drawing {
+  struct PreparedQuad {
+    SDL_Texture* texture = nullptr;
+    std::array<SDL_Vertex, 4> corners;
+  };
+
+  sdl::Owned<SDL_Window, SDL_DestroyWindow> window;
+  sdl::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  std::map<std::string, sdl::GpuTexture> textures;
+  std::vector<PreparedQuad> quads;
+};
+
 BareSdl::BareSdl(Size pixels, std::string contentFolder)
-    : pixels_(pixels),
-      contentFolder_(std::move(contentFolder)),
-      window_(sdl::checked(SDL_CreateWindow("", 0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                            SDL_WINDOW_HIDDEN))),
-      renderer_(sdl::checked(SDL_CreateRenderer(window_.get(), -1, 0))) {}
+    : pixels_(pixels), contentFolder_(std::move(contentFolder)), drawing_(std::make_unique<Drawing>()) {
+  drawing_->window.reset(sdl::checked(
+      SDL_CreateWindow("", 0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), SDL_WINDOW_HIDDEN)));
+  drawing_->renderer.reset(sdl::checked(SDL_CreateRenderer(drawing_->window.get(), -1, 0)));
+}
+
+BareSdl::~BareSdl() = default;
 
 void BareSdl::prepare(const DrawList& frame) {
-  quads_.clear();
-  textures_.clear();
+  drawing_->quads.clear();
+  drawing_->textures.clear();
   const Affine toPixels{
       {pixels_.width / frame.window.width, 0}, {0, -pixels_.height / frame.window.height}, {0, pixels_.height}};
   for (const Quad& quad : frame.quads) {
     if (!quad.texture || quad.texture->kind() != Texture::Kind::Picture) continue;
-    sdl::GpuTexture& texture = textures_[quad.texture->name()];
+    sdl::GpuTexture& texture = drawing_->textures[quad.texture->name()];
     const std::string path = contentFolder_ + "/" + quad.texture->name();
-    if (!texture) texture.reset(sdl::checked(IMG_LoadTexture(renderer_.get(), path.c_str())));
+    if (!texture) texture.reset(sdl::checked(IMG_LoadTexture(drawing_->renderer.get(), path.c_str())));
 
     const auto corner = [&](float x, float y) {
       const Vec2 pixel = toPixels(quad.toWindow(Vec2{x, y}));
@@ -34,20 +52,21 @@ void BareSdl::prepare(const DrawList& frame) {
           {pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {x / size.width, 1 - y / size.height}};
     };
     const Rect part = quad.part;
-    quads_.push_back({texture.get(),
-                      {corner(part.x, part.top()), corner(part.right(), part.top()), corner(part.right(), part.y),
-                       corner(part.x, part.y)}});
+    drawing_->quads.push_back({texture.get(),
+                               {corner(part.x, part.top()), corner(part.right(), part.top()),
+                                corner(part.right(), part.y), corner(part.x, part.y)}});
   }
 }
 
 void BareSdl::present() {
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderClear(renderer_.get());
-  for (const PreparedQuad& quad : quads_) {
-    SDL_RenderGeometry(renderer_.get(), quad.texture, quad.corners.data(), 4, kTriangles.data(), kTriangles.size());
+  SDL_RenderClear(drawing_->renderer.get());
+  for (const Drawing::PreparedQuad& quad : drawing_->quads) {
+    SDL_RenderGeometry(drawing_->renderer.get(), quad.texture, quad.corners.data(), 4, kTriangles.data(),
+                       kTriangles.size());
   }
-  sdl::awaitPixels(*renderer_);
-  SDL_RenderPresent(renderer_.get());
+  sdl::awaitPixels(*drawing_->renderer);
+  SDL_RenderPresent(drawing_->renderer.get());
 }
 
 }  // namespace dornquill

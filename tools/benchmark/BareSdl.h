@@ -1,12 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/graphics/DrawList.h"
-#include "engine/sdl/Sdl.h"
 
 namespace dornquill {
 
@@ -15,6 +12,7 @@ class BareSdl {
  public:
   /// Opens a hidden window of that many pixels. SDL's video must be running.
   BareSdl(engine::Size pixels, std::string contentFolder);
+  ~BareSdl();
 
   /// Loads the frame's pictures and works out its vertices. Texts are left out.
   void prepare(const engine::DrawList& frame);
@@ -22,17 +20,11 @@ class BareSdl {
   void present();
 
  private:
-  struct PreparedQuad {
-    SDL_Texture* texture = nullptr;
-    std::vector<SDL_Vertex> corners;
-  };
+  struct Drawing;  // keeps SDL out of this header
 
   engine::Size pixels_;
   std::string contentFolder_;
-  engine::sdl::Owned<SDL_Window, SDL_DestroyWindow> window_;
-  engine::sdl::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  std::map<std::string, engine::sdl::GpuTexture> textures_;
-  std::vector<PreparedQuad> quads_;
+  std::unique_ptr<Drawing> drawing_;
 };
 
 }  // namespace dornquill

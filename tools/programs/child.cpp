@@ -1,7 +1,7 @@
-// Lets a seeded random player loose on the game, and reports each run that it does not survive.
+// Lets a seeded random player loose on the game, and reports each run that it does not survive: the
+// seed on standard error, and a script for dornquill-replay on standard output.
 
 #include <csignal>
-#include <fstream>
 #include <iostream>
 
 #include "tools/child/Trial.h"
@@ -24,10 +24,8 @@ std::uint64_t seed = 0;
 const Trial* trialUnderWay = nullptr;
 
 void report(std::string_view what) {
-  const std::string file = "child-" + std::to_string(seed) + ".replay";
-  const std::string script = trialUnderWay ? trialUnderWay->script() : "";
-  std::ofstream(file) << script;
-  std::cerr << "seed " << seed << ": " << what << "\n  " << script.substr(0, script.find('\n')) << ' ' << file << '\n';
+  std::cerr << "seed " << seed << ": " << what << '\n';
+  if (trialUnderWay) std::cout << trialUnderWay->script() << std::flush;
 }
 
 /// Not safe in a signal handler, but the process is lost anyway.
@@ -55,7 +53,7 @@ int playTrials(std::int64_t events) {
     made += trial.eventCount();
     ++seed;
   } while (made < events);
-  std::cout << "seeds " << firstSeed << " to " << seed - 1 << ", " << made << " random events: " << failed
+  std::cerr << "seeds " << firstSeed << " to " << seed - 1 << ", " << made << " random events: " << failed
             << " of the runs went wrong\n";
   return failed;
 }
@@ -65,6 +63,7 @@ int playTrials(std::int64_t events) {
 int main(int argc, char** argv) try {
   if (argc != 3) throw std::invalid_argument("two numbers are needed");
   seed = std::stoull(argv[1]);
+  engine::setLogSink([](engine::LogLevel, std::string_view) {});  // a trial checks for missing files itself
   std::signal(SIGABRT, reportCrash);
 #ifndef __SANITIZE_ADDRESS__
   std::signal(SIGSEGV, reportCrash);
