@@ -1,81 +1,26 @@
 #include "eye/phase1Eye_view2.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <limits>
-#include <span>
-
 namespace dornquill {
 namespace {
 
 constexpr int kDimmed = 150;
-constexpr int kUsedUp = 155;
-constexpr int kReturnedZ = 1;
 constexpr int kHeldZ = 100;
 
 constexpr Vec2 kCottonHome = onPanel(88, 200);
-constexpr Vec2 kCreamHome = onPanel(344, 195);
 
 constexpr Vec2 kEyelid{381, 604};
 constexpr Vec2 kRewardSpot{371, 546};
-constexpr float kGateTime = 0.5f;
-
-constexpr Rect squareAround(Vec2 centre, float side) {
-  return {centre.x - side / 2, centre.y - side / 2, side, side};
-}
 
 // Where each tool takes effect.
 constexpr Rect kRubBand{144, 520, 478, 70};
-constexpr Rect kLineStart = squareAround({139, 594}, 55);
-constexpr Rect kCutStart = squareAround({586, 579}, 44);
+constexpr Rect kCutStart = Rect::around({586, 579}, {44, 44});
 constexpr Rect kLashZone{139, 594, 768, 1024};
 
 // Each rub makes the antiseptic a little more opaque, and the one after it is nearly so finishes the step.
 constexpr int kOpacityPerRub = 2;
 constexpr int kNearlyOpaque = 240;
 
-// The slide that shows the stroke of the laser and of the cream.
-constexpr Vec2 kSlideFrom{166, 500};
-constexpr Vec2 kSlideTo{563, 560};
-constexpr int kSlideRepeats = 100;
-
-/// Up to a percentage of its stroke, a tool keeps this far to the right of the finger, at this height.
-struct Leg {
-  int upTo;
-  float lead;
-  float y;
-};
-
-constexpr int kToTheEnd = std::numeric_limits<int>::max();
-
-constexpr float kLaserCeiling = onPanel(0, 752).y;
-constexpr Vec2 kLaserTipOffset{-290, 100};
-constexpr Vec2 kLaserSnap{456, 452};
-constexpr Vec2 kLaserRest{396, 462};
-constexpr float kLaserCountsFromX = 250;
-constexpr int kLaserEnough = 85;
-constexpr auto kLaserWay = std::to_array<Leg>({{16, 50, 452}, {28, 150, 450}, {74, 160, 450}, {kToTheEnd, 146, 500}});
-
-constexpr float kCreamCountsFromX = 196;
-constexpr auto kCreamWay = std::to_array<Leg>(
-    {{24, -15, 650}, {69, 1, 620}, {79, 1, 650}, {85, 25, 650}, {93, 25, 710}, {kToTheEnd, 25, 730}});
-
 constexpr Vec2 kAboveFinger{0, 70};
-
-Vec2 placeOnWay(std::span<const Leg> way, int percentage, float fingerX) {
-  const Leg& leg = *std::ranges::lower_bound(way, percentage, {}, &Leg::upTo);
-  return {fingerX + leg.lead, leg.y};
-}
-
-int percentageAt(float x, float zeroX, double pointsPerPercent) {
-  return static_cast<int>(std::trunc(std::abs(x - zeroX)) / pointsPerPercent);
-}
-
-void carry(Sprite* tool, Vec2 position) {
-  tool->setPosition(position);
-  tool->setZ(kHeldZ);
-}
 
 }  // namespace
 
@@ -175,6 +120,11 @@ void phase1Eye_view2::pickUp(std::string_view prompt) {
   ShowCorHint(static_cast<int>(step) - static_cast<int>(Step::Cotton) + 1);
 }
 
+void phase1Eye_view2::carry(Sprite* tool, Vec2 position) {
+  tool->setPosition(position);
+  tool->setZ(kHeldZ);
+}
+
 void phase1Eye_view2::putBack() {
   panelHand->show();
   hideHints();
@@ -191,7 +141,6 @@ void phase1Eye_view2::finishStep(float rewardWait) {
   step = static_cast<Step>(static_cast<int>(step) + 1);
   held = false;
   stroke = Stroke::OffTheLine;
-  strokeX = 0;
 }
 
 // The cotton rubs antiseptic on.
@@ -237,122 +186,6 @@ void phase1Eye_view2::finishCotton() {
   finishStep();
 }
 
-// The laser's tip is taken to the start of the line. A second touch draws it along.
-
-void phase1Eye_view2::pickLaser() {
-  rubSoundId = playLoop("marker machine.mp3");
-  pickUp("USE THE LASER.mp3");
-  hints->RoundHint({153, 568}, 0);
-}
-
-void phase1Eye_view2::dragLaser(Vec2 point) {
-  if (point.x < strokeX) return;
-  if (stroke == Stroke::OffTheLine) return carryLaser(point);
-  laser->setPosition(kLaserRest);
-  if (stroke == Stroke::Drawing && point.x > kLaserCountsFromX) drawLaser(point.x);
-}
-
-void phase1Eye_view2::carryLaser(Vec2 point) {
-  laserIcon->hide();
-  const float heldUpY = std::min(laser->position().y, kLaserCeiling);
-  carry(laser, {point.x, point.y <= kLaserCeiling ? point.y : heldUpY});
-  laserTip->setPosition(point + kLaserTipOffset);
-  if (!laserTip->meets(kLineStart)) return;
-  stroke = Stroke::Placed;
-  laser->setPosition(kLaserSnap);
-  hints->HideHint();
-  hints->OneWayHintAnimation(0, kSlideFrom, kSlideTo, kSlideRepeats);
-}
-
-void phase1Eye_view2::drawLaser(float x) {
-  const int percentage = percentageAt(x, 300, 2);
-  strokeX = x;
-  laserBar->setPercentage(static_cast<float>(percentage));
-  laser->setPosition(placeOnWay(kLaserWay, percentage, x));
-  if (percentage >= kLaserEnough) finishLaser();
-}
-
-void phase1Eye_view2::releaseLaser(bool wasHeld) {
-  if (stroke == Stroke::OffTheLine) {
-    if (wasHeld) audio().stopEffect(rubSoundId);
-    returnLaser();
-    return putBack();
-  }
-  if (!wasHeld) HideCorHint();
-  // Only a touch on the laser goes on, so the slide starts on it, however far along the line it was left.
-  const Vec2 from{kSlideFrom.x + laser->position().x - kLaserRest.x, kSlideFrom.y};
-  hints->OneWayHintAnimation(0, from, kSlideTo, kSlideRepeats);
-}
-
-void phase1Eye_view2::returnLaser() {
-  laser->setPosition(kParked);
-  laserIcon->show();
-}
-
-void phase1Eye_view2::finishLaser() {
-  audio().stopAllEffects();
-  laserBar->setPercentage(100);
-  returnLaser();
-  dimTool(laserIcon, kUsedUp);
-  enableTool(creamIcon);
-  panelHand->pointFrom(onPanel(360, 290));
-  finishStep();
-}
-
-// The tube catches the start of the line and spreads its cream in the same move.
-
-void phase1Eye_view2::pickCream() {
-  creamIcon->setPicture("tube_use_eyelash.png");
-  pickUp("APPLY THE CREAM .mp3");
-  hints->OneWayHintAnimation(0, kSlideFrom, kSlideTo, kSlideRepeats);
-}
-
-void phase1Eye_view2::dragCream(Vec2 point) {
-  if (point.x < strokeX) return;
-  if (stroke == Stroke::Drawing) {
-    playGated("ointment.mp3", kGateTime);
-  } else {
-    carry(creamIcon, point);
-    if (!creamIcon->meets(kLineStart) || point.x <= kCreamCountsFromX) return;
-    stroke = Stroke::Drawing;
-    HintAnimation::StopScalingEffect(creamIcon);
-    creamIcon->setRotation(180);
-  }
-  spreadCream(point.x);
-}
-
-void phase1Eye_view2::spreadCream(float x) {
-  hints->HideHint();
-  show_UI();
-  const int percentage = percentageAt(x, 200, 1.7);
-  strokeX = x;
-  creamBar->setPercentage(static_cast<float>(percentage));
-  creamIcon->setPosition(placeOnWay(kCreamWay, percentage, x));
-  if (percentage >= 100) finishCream();
-}
-
-void phase1Eye_view2::releaseCream() {
-  if (stroke == Stroke::Drawing) return;
-  returnCream();
-  putBack();
-}
-
-void phase1Eye_view2::returnCream() {
-  creamIcon->setPosition(kCreamHome);
-  creamIcon->setRotation(0);
-  creamIcon->setZ(kReturnedZ);
-}
-
-void phase1Eye_view2::finishCream() {
-  returnCream();
-  creamIcon->setPicture("p1ointment_icon.png");
-  dimTool(creamIcon, kUsedUp);
-  for (Sprite* mark : std::to_array<Sprite*>({laserBar, creamBar, antisepticLine, injuryLine})) mark->run(fadeOut(2));
-  enableTool(scissorsIcon);
-  panelHand->pointFrom(onPanel(493, 300));
-  finishStep();
-}
-
 // The scissors trim the old lashes.
 
 void phase1Eye_view2::pickScissors() {
@@ -384,7 +217,7 @@ void phase1Eye_view2::scissor_animation() {
   ActionPtr snips = repeat(4, animate(*scissors, {"scissors_01.png", "scissors_00.png"}, 0.3f));
   scissors->setPosition({630, 395});
   scissors->run(sequence(together(moveTo(2.5f, {300, 485}), std::move(snips)), place(kParked)));
-  run(after(2.8f, [] { audio().stopAllEffects(); }));
+  run(after(2.8f, stopSound));
   scheduleOnce(3.0f, &phase1Eye_view2::viewPanelScissor);
 }
 

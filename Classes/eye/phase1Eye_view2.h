@@ -15,6 +15,10 @@ class phase1Eye_view2 final : public SurgeryScene {
   /// How far the laser or the cream has come. The laser waits on the line for a new touch; the cream does not.
   enum class Stroke { OffTheLine, Placed, Drawing };
 
+  static constexpr Vec2 kCreamHome = onPanel(344, 195);
+  static constexpr int kReturnedZ = 1;  ///< of an icon that has been dragged
+  static constexpr float kGateTime = 0.5f;
+
   void buildPanel();
   void buildEye();
   void buildTools();
@@ -25,6 +29,7 @@ class phase1Eye_view2 final : public SurgeryScene {
 
   /// What every pick from the panel does.
   void pickUp(std::string_view prompt);
+  static void carry(Sprite* tool, Vec2 position);
   /// What every return to the panel does.
   void putBack();
   void hideHints();
@@ -37,17 +42,17 @@ class phase1Eye_view2 final : public SurgeryScene {
   void returnCotton();
   void finishCotton();
 
+  // In EyelidStrokes.cpp
   void pickLaser();
   void dragLaser(Vec2 point);
   void carryLaser(Vec2 point);
-  void drawLaser(float x);
+  void drawLaser(Vec2 point);
   void releaseLaser(bool wasHeld);
   void returnLaser();
   void finishLaser();
-
   void pickCream();
   void dragCream(Vec2 point);
-  void spreadCream(float x);
+  void spreadCream(Vec2 point);
   void releaseCream();
   void returnCream();
   void finishCream();
@@ -57,6 +62,7 @@ class phase1Eye_view2 final : public SurgeryScene {
   void releaseScissors();
   /// The scissors cut their way along the lashes by themselves.
   void scissor_animation();
+  static void stopSound() { audio().stopAllEffects(); }
   void viewPanelScissor();
 
   void pickLashes();
@@ -68,7 +74,8 @@ class phase1Eye_view2 final : public SurgeryScene {
   Step step = Step::Cotton;
   bool held = false;
   Stroke stroke = Stroke::OffTheLine;
-  float strokeX = 0;  ///< of the last move that counted; the tool ignores a finger to the left of it
+  Vec2 markPoint;       ///< the last move that counted for the laser, which ignores a finger to the left of it
+  Vec2 creamMarkPoint;  ///< the same for the cream
 
   Sprite* nextButton = nullptr;
   Sprite* cottonIcon = nullptr;  ///< is dragged itself

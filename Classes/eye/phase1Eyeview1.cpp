@@ -78,6 +78,7 @@ constexpr SurgicalLamp kLamp{
     .unlit = "p1light_off.png",
     .lit = "p1light_on.png",
     .place = {743, 652},
+    .armJoint = {398, 250},
     .waitingOpacity = kOpaque,
     .hand = onPanel(598.67f, 743.61f),
     .handRotation = 130,

@@ -262,20 +262,20 @@ void Phase2_Face::releaseSpotTool() {
 }
 
 void Phase2_Face::changePanel() {
-  const auto move_tools_out = [this] {
-    for (const Tool& used : std::span(tools).first<4>()) used.icon->hide();
-  };
-  const auto move_tools_in = [this] {
-    panelHand->hide();
-    toolOf(FaceStep::Buds).icon->run(moveTo(0.5f, onPanel(251, 210)));
-    toolOf(FaceStep::Botox).icon->run(moveTo(0.5f, onPanel(561, 194)));
-  };
-  const auto pointAtBuds = [this] {
-    panelHand->pointFrom(recordOf(FaceStep::Buds).handAt);
-    panelHand->setVisible(phase == Phase::InPanel);
-  };
   panelHand->stopActions();
-  run(sequence(after(0.1f, move_tools_out), after(0.1f, move_tools_in), after(0.9f, pointAtBuds)));
+  scheduleOnce(0.1f, &Phase2_Face::move_tools_out);
+  run(after(1.1f, [this] { panelHand->pointFrom(recordOf(FaceStep::Buds).handAt); }));
+}
+
+void Phase2_Face::move_tools_out() {
+  for (const Tool& used : std::span(tools).first<4>()) used.icon->hide();
+  scheduleOnce(0.1f, &Phase2_Face::move_tools_in);
+}
+
+void Phase2_Face::move_tools_in() {
+  panelHand->hide();
+  toolOf(FaceStep::Buds).icon->run(moveTo(0.5f, onPanel(251, 210)));
+  toolOf(FaceStep::Botox).icon->run(moveTo(0.5f, onPanel(561, 194)));
 }
 
 // Each smudge takes a fresh bud.

@@ -78,6 +78,8 @@ class Phase2_Face final : public SurgeryScene {
   void releaseSpotTool();
   /// The used tools leave the panel, and the last two slide in.
   void changePanel();
+  void move_tools_out();
+  void move_tools_in();
 
   void rubDirt(Sprite* dirt, Vec2 finger);
   void release_bud();

@@ -86,6 +86,7 @@ constexpr SurgicalLamp kLamp{
     .unlit = "lipsLightOff.png",
     .lit = "lipsLightOn.png",
     .place = {743, 643},
+    .armJoint = {499, 248},
     .z = 250,
     .hand = {690, 475},
     .slideFrom = {690, 475},

@@ -70,6 +70,7 @@ constexpr SurgicalLamp kLamp{
     .unlit = "p1light_off.png",
     .lit = "p1light_on.png",
     .place = raised(743, 623),
+    .armJoint = {398, 250},
     .hand = raised(690, 458),
     .slideFrom = raised(610, 761),
     .slideTo = raised(378, 555),

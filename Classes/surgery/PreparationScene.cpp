@@ -35,6 +35,8 @@ void PreparationScene::addLamp(const SurgicalLamp& record) {
   lampRecord = &record;
   lamp = createSprite(this, record.unlit, record.place, record.z);
   lamp->setOpacity(record.waitingOpacity);
+  // The rest of the arm is a picture of its own, as the lamp's box decides when its light has arrived.
+  createSprite(lamp, "lamp_arm.png", record.armJoint, -1)->setAnchor({0, 0.5f});
 }
 
 // Touches
@@ -133,9 +135,13 @@ void PreparationScene::finishStep() {
   unlockInput();
 
   step = static_cast<Step>(static_cast<int>(step) + 1);
-  if (step == Step::Lamp) return offerLamp();
-  enableTool(icon());
-  panelHand->pointFrom(toolRecord().hand);
+  step == Step::Lamp ? offerLamp() : enableTool(icon());
+  indication();
+}
+
+void PreparationScene::indication() {
+  if (step == Step::Lamp) panelHand->setRotation(lampRecord->handRotation);
+  panelHand->pointFrom(step == Step::Lamp ? lampRecord->hand : toolRecord().hand);
 }
 
 // The steps
@@ -173,8 +179,6 @@ void PreparationScene::coverFace() {
 void PreparationScene::offerLamp() {
   lamp->setOpacity(kOpaque);
   lamp->run(forever(pulse(1.0f, 1.1f)));
-  panelHand->setRotation(lampRecord->handRotation);
-  panelHand->pointFrom(lampRecord->hand);
 }
 
 void PreparationScene::grabLamp() {

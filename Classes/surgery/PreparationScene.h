@@ -46,6 +46,7 @@ struct SurgicalLamp {
   std::string_view unlit;
   std::string_view lit;
   Vec2 place;
+  Vec2 armJoint;  ///< in the lamp's picture: where the arm goes on out of the window
   int z = 3;
   int waitingOpacity = 150;
   Vec2 hand;
@@ -139,6 +140,8 @@ class PreparationScene : public SurgeryScene {
   void touchPlacedTool(Vec2 point);
   void dragHeldTool(Vec2 point);
   void returnToPanel();
+  /// The hand points at the tool whose turn it is.
+  void indication();
   void offerLamp();
 
   const PreparationPanel* panel = nullptr;

@@ -40,6 +40,10 @@ struct Rect {
   float width = 0;
   float height = 0;
 
+  static constexpr Rect around(Vec2 centre, Size size) {
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+  }
+
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
   constexpr float right() const { return x + width; }
   constexpr float top() const { return y + height; }

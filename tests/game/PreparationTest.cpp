@@ -170,6 +170,14 @@ TEST_P(Preparation, TheLampLetGoEarlyGoesDarkAndCanBeTakenAgain) {
   EXPECT_TRUE(player.waitForScene(GetParam().next));
 }
 
+TEST_P(Preparation, TheLampsArmLeadsOutOfTheWindowHoweverFarItIsPulled) {
+  playUpTo(player, kLamp);
+  pickUp(player);
+  player.move({500, 850});
+  player.move({0, 850});
+  EXPECT_GE(see("lamp_arm.png").value().box.right(), kDesignSize.width);
+}
+
 // The eye
 
 TEST(EyePreparation, ATappedTissueGoesBackAndTheTopBarHidesOnlyWhileItMoves) {
