@@ -96,9 +96,9 @@ void FaceSurgeryView::onTouchesMoved(Vec2 point) {
   }
 }
 
-void FaceSurgeryView::onTouchesEnded(Vec2 point) {
+void FaceSurgeryView::ToolTouchEnd() {
   if (step == Step::CarryCotton && heldTool()) eyelids.eyeBlink();
-  AftercareScene::onTouchesEnded(point);
+  AftercareScene::ToolTouchEnd();
 }
 
 // The head bandage.

@@ -101,12 +101,12 @@ void FatGirlSurgeryView::onTouchesMoved(Vec2 point) {
   }
 }
 
-void FatGirlSurgeryView::onTouchesEnded(Vec2 point) {
+void FatGirlSurgeryView::ToolTouchEnd() {
   if (heldTool() && step != Step::CloseUp) {
     heldTool()->setZ(1);
-    audio().stopEffect(rubSoundId);
+    audio().stopEffect(toolSoundId);
   }
-  LiposuctionScene::onTouchesEnded(point);
+  LiposuctionScene::ToolTouchEnd();
 }
 
 // The overview's tools
@@ -204,8 +204,6 @@ void FatGirlSurgeryView::closeIn() {
   characterLayer->run(sequence(delay(0.2f), vanish()));
   patientLayer->run(sequence(delay(0.2f), appear()));
   left_side_char_entry();
-  // This checklist has its last box higher than the other areas' have.
-  board->moveTick(7, {554, 277});
 }
 
 }  // namespace dornquill

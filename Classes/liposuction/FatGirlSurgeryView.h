@@ -17,7 +17,7 @@ class FatGirlSurgeryView final : public LiposuctionScene {
 
   void onTouchDown(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;
-  void onTouchesEnded(Vec2 point) override;
+  void ToolTouchEnd() override;
 
   void Start_Vocal() { audio().playEffect("let's do the surgery.mp3"); }
   void bringTool(Step next, float wait);

@@ -15,7 +15,7 @@ LiposuctionScene::LiposuctionScene(Operation plan)
   createSprite(this, "ph5_bg.png", kCentre)->setScaleY(operation.backgroundStretch);
   patientLayer = addChild(std::make_unique<Node>());
   createSprite(patientLayer, operation.closeUp, kCentre);
-  machine = addChild(std::make_unique<SuctionMachine>(), 1);
+  machineLayer = addChild(std::make_unique<SuctionMachine>(), 1);
   addRubHint();
 }
 
@@ -98,9 +98,9 @@ void LiposuctionScene::onTouchDown(Vec2 point) {
     pickTool(tool, kindOf(currentTool), site().arrows.at(static_cast<std::size_t>(currentTool)));
   } else if (stage == Stage::Placed && tool->contains(point)) {
     tapTool();
-  } else if (machine->takesPress(point)) {
+  } else if (machineLayer->takesPress(point)) {
     hints->HideHint();
-    machine->press([this] { finishPump(); });
+    machineLayer->press([this] { finishPump(); });
   }
 }
 

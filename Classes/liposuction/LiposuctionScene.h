@@ -95,7 +95,7 @@ class LiposuctionScene : public ClinicScene {
   void dragSecondBandage();
 
   const Operation operation;
-  SuctionMachine* machine = nullptr;
+  SuctionMachine* machineLayer = nullptr;
   std::size_t areasBegun = 0;
   const Area* area = nullptr;  ///< null before the first
   Wound* wound = nullptr;

@@ -29,7 +29,7 @@ std::vector<std::string> jarHoseFrames() {
 SuctionMachine::SuctionMachine() {
   buildWand();
   buildCabinet();
-  skinPatch = addChild(Sprite::create());
+  limbOverlay = addChild(Sprite::create());
   hide();
 }
 
@@ -37,7 +37,10 @@ void SuctionMachine::buildWand() {
   pumpLayer->setPosition(kWandOffStage);
   addPart(pumpLayer, 6, {645, 569});
   wandHose = addPart(pumpLayer, 7, kHoses);
+  addFlowLines();
+}
 
+void SuctionMachine::addFlowLines() {
   // The lines light up one after another, and all go out as the last one's turn comes.
   float dark = 0;
   for (const std::string& picture : numbered("ph5_fat_machine_line%d.png", 1, kFlowLines)) {
@@ -59,8 +62,8 @@ void SuctionMachine::buildCabinet() {
 void SuctionMachine::setUp(const Suction& suction) {
   show();
   pumpCount = 0;
-  skinPatch->setPicture(suction.skinPatch.picture);
-  skinPatch->setPosition(suction.skinPatch.place);
+  limbOverlay->setPicture(suction.skinPatch.picture);
+  limbOverlay->setPosition(suction.skinPatch.place);
   pumpLayer->run(sequence(moveTo(kArrivalTime, suction.wandShift), call([this] { ready = true; })));
 }
 

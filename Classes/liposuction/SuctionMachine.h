@@ -25,13 +25,14 @@ class SuctionMachine final : public Node {
 
  private:
   void buildWand();
+  void addFlowLines();
   void buildCabinet();
 
   Node* pumpLayer = addChild(std::make_unique<Node>());  ///< the wand and its hose
   Sprite* wandHose = nullptr;
   Sprite* jarHose = nullptr;
   Sprite* button = nullptr;
-  Sprite* skinPatch = nullptr;
+  Sprite* limbOverlay = nullptr;  ///< shows the site's skin patch
   int pumpCount = 0;
   bool ready = false;
 };

@@ -99,7 +99,7 @@ void LiposuctionScene::cut(Vec2 finger) {
 void LiposuctionScene::dragSuctionTool() {
   if (!tool->meets(site().suction.target)) return;
   placeTool(kParked);
-  machine->setUp(site().suction);
+  machineLayer->setUp(site().suction);
   askForPress(SuctionMachine::kArrivalTime + 0.1f);
 }
 
@@ -109,11 +109,11 @@ void LiposuctionScene::askForPress(float wait) {
 }
 
 void LiposuctionScene::finishPump() {
-  if (!machine->isDone()) return askForPress(0.1f);
+  if (!machineLayer->isDone()) return askForPress(0.1f);
   hints->setZ(kHintsUnderToolsZ);
   tickOff(kPumped);
   ToolCompletePar(site().suction.burst);
-  machine->putAway();
+  machineLayer->putAway();
   offer(Tool::Cotton, 0.1f);
 }
 

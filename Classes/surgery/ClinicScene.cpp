@@ -73,7 +73,7 @@ void ClinicScene::emptyHand() {
 bool ClinicScene::rubs(const Rect& target) {
   hintCircle->show();
   if (!held->meets(target)) return false;
-  if (!isGuarded()) rubSoundId = playGuarded(kRubSound);
+  if (!isGuarded()) toolSoundId = playGuarded(kRubSound);
   ++rubCount;
   return true;
 }
@@ -85,7 +85,7 @@ bool ClinicScene::finishRubbing() {
   return true;
 }
 
-void ClinicScene::onTouchesEnded(Vec2 /*point*/) {
+void ClinicScene::ToolTouchEnd() {
   show_UI();
   HoldTouchOff(restAfterLift);
   if (!held) return;

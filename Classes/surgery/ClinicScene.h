@@ -62,13 +62,14 @@ class ClinicScene : public TreatmentScene {
   bool finishRubbing();
 
   /// Brings the top bar back, rests the touch, and sends a held tool back to its slot.
-  void onTouchesEnded(Vec2 point) override;
+  virtual void ToolTouchEnd();
 
   Sprite* levelButton = nullptr;
   Sprite* prevButton = nullptr;
-  SoundId rubSoundId = SoundId::None;  ///< the latest sound of rubs()
+  SoundId toolSoundId = SoundId::None;  ///< the latest sound of rubs()
 
  private:
+  void onTouchesEnded(Vec2 /*point*/) final { ToolTouchEnd(); }
   Sprite* addBarButton(std::string_view picture, SceneId target, float x, int z);
   void emptyHand();
 

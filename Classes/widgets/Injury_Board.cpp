@@ -26,6 +26,12 @@ constexpr auto kNoseTicks = std::to_array<Vec2>(
 constexpr auto kOverviewTicks = std::to_array<Vec2>({{321, 628}, {531, 629}, {318, 315}, {532, 314}});
 constexpr auto kAreaTicks =
     std::to_array<Vec2>({{341, 718}, {341, 504}, {341, 302}, {557, 718}, {557, 584}, {557, 439}, {557, 227}});
+/// The first area's board has its last box higher up.
+constexpr auto kFirstAreaTicks = [] {
+  auto ticks = kAreaTicks;
+  ticks.back() = {554, 277};
+  return ticks;
+}();
 
 constexpr std::array<std::span<const Vec2>, kBandageView + 1> kTicksByView{{
     {},                              // no view
@@ -34,7 +40,7 @@ constexpr std::array<std::span<const Vec2>, kBandageView + 1> kTicksByView{{
     kEyeAndLipTicks,                 // lips
     kNoseTicks,                      // nose
     kOverviewTicks,                  // level 5's overview
-    kAreaTicks,                      // upper left stomach
+    kFirstAreaTicks,                 // upper left stomach
     kAreaTicks,                      // lower left stomach
     kAreaTicks,                      // upper right stomach
     kAreaTicks,                      // lower right stomach

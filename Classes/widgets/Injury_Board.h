@@ -25,8 +25,6 @@ class Injury_Board final : public Layer {
 
   /// Moves the small board by `offset` from its usual place.
   void moveSmallBoard(Vec2 offset) { smallBoardButton->setPosition(offset); }
-  /// Moves the tick of a step, counted from 1.
-  void moveTick(int step, Vec2 position) { ticks.at(step - 1)->setPosition(position); }
 
  private:
   void buildSmallBoard();

@@ -136,7 +136,6 @@ class ChecklistOfView : public Checklist, public testing::WithParamInterface<int
 TEST_P(ChecklistOfView, TicksTheFinishedStepsOfItsOwnView) {
   for (int other = kEyeView; other <= kBandageView; ++other) gameState.progress.of(View(other)).fill(other != view);
   hangUp(view, {1, 3});
-  if (view == kUpperLeftStomachView) board->moveTick(7, {554, 277});  // as its scene does
   expectTicksFor({1, 3});
 
   gameState.progress.of(view).fill(true);
