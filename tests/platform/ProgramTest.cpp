@@ -137,7 +137,7 @@ TEST_F(Playing, TheMouseLeadsThroughAFirstToolAndEscapeLeadsBack) {
 
   // The syringe's blue liquid is pale until the tissue's step is done.
   const auto syringeIsOffered = [&] { return screen.look().at(194, 764).r < 115; };
-  const auto pillowShows = [&] { return difference(screen.look().at(130, 150), {255, 255, 255}) < 10; };
+  const auto pillowShows = [&] { return difference(screen.look().at(115, 250), {255, 255, 255}) < 10; };
   ASSERT_TRUE(eventually(pillowShows));
   ASSERT_FALSE(syringeIsOffered());
   EXPECT_TRUE(eventually([&] {
