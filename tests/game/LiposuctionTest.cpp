@@ -96,11 +96,14 @@ TEST_P(EachCloseUp, FinishesItsOwnAreasAndHandsOverHalfASecondLater) {
     EXPECT_EQ(player.timesHeard("stitch.mp3", start), area.stitches);
     EXPECT_EQ(gameState.Runnnig_View, area.view);
     EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2, 3, 4, 5, 6));
+    const Vec2 boardAtRest = see(kSmallBoard).value().centre();
     bringToArrow(player, kPlaster, {70, 90});
     player.lift();
     EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    player.wait(0.4);
+    const bool boardJumps = distance(see(kSmallBoard).value().centre(), boardAtRest) > 0.5f;
+    EXPECT_EQ(boardJumps, area.view == kUpperLeftStomachView);
   }
-  player.wait(0.4);
   EXPECT_EQ(player.scene(), GetParam().scene);
   EXPECT_TRUE(player.waitForScene(GetParam().next, 0.15)) << "without a transition";
   EXPECT_THAT(player.subjects("missing"), IsEmpty());
