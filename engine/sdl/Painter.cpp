@@ -49,6 +49,17 @@ void clip(Outline& outline, Outline& spare, const SDL_Rect& view) {
   cut(outline, spare, &SDL_FPoint::y, view.y + view.h, 1);
 }
 
+/// SDL's software renderer multiplies four times a triangle's box by a texture coordinate in 32 bits, and reads wild
+/// memory if that overflows. A band of this many rows can be drawn at once with room to spare.
+int safeRows(const Image& image, const SDL_Rect& view) {
+  return std::max(1, (1 << 28) / view.w / std::max(image.width, image.height));
+}
+
+bool drawsInSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool hasSize(SDL_Texture* texture, const SDL_Rect& rect) {
   int width = 0;
   int height = 0;
@@ -57,6 +68,8 @@ bool hasSize(SDL_Texture* texture, const SDL_Rect& rect) {
 }
 
 }  // namespace
+
+Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer), inSoftware_(drawsInSoftware(renderer)) {}
 
 void Painter::paint(const DrawList& frame, const SDL_Rect& view) {
   const std::span quads(frame.quads);
@@ -109,20 +122,30 @@ void Painter::addQuad(const Quad& quad, const Affine& toPixels, const SDL_Rect& 
   if (part.width <= 0 || part.height <= 0) return;
 
   const auto corner = [&](float x, float y) {
-    const Vec2 pixel = toPixels(Vec2{x, y});
+    Vec2 pixel = toPixels(Vec2{x, y});
+    // The software renderer drops fractions of a pixel, which would leave gaps between the bands.
+    if (inSoftware_) pixel = {std::round(pixel.x), std::round(pixel.y)};
     const auto [r, g, b, a] = quad.color;
     return SDL_Vertex{{pixel.x, pixel.y}, {r, g, b, a}, {(x - area.x) / area.width, (area.top() - y) / area.height}};
   };
-  outline_ = {corner(part.x, part.top()), corner(part.right(), part.top()), corner(part.right(), part.y),
-              corner(part.x, part.y)};
-  clip(outline_, spare_, view);
-
   const bool opaque = quad.color.a == SDL_ALPHA_OPAQUE && (!level || level->image.opaque);
   use(level ? level->uploaded.get() : nullptr, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+  const int rows = inSoftware_ && level ? safeRows(level->image, view) : view.h;
+  for (int top = 0; top < view.h; top += rows) {
+    outline_ = {corner(part.x, part.top()), corner(part.right(), part.top()), corner(part.right(), part.y),
+                corner(part.x, part.y)};
+    clip(outline_, spare_, {view.x, view.y + top, view.w, std::min(rows, view.h - top)});
+    addOutline();
+  }
+}
+
+void Painter::addOutline() {
   const auto first = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), outline_.begin(), outline_.end());
-  for (int last = first + 2; last < std::ssize(vertices_); ++last)
+  for (int last = first + 2; last < std::ssize(vertices_); ++last) {
     indices_.insert(indices_.end(), {first, last - 1, last});
+  }
 }
 
 void Painter::use(SDL_Texture* texture, SDL_BlendMode blend) {

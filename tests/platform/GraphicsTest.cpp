@@ -106,6 +106,18 @@ TEST_P(GraphicsTest, SpritesFlipAndTurn) {
   EXPECT_THAT(corners(sprite), ElementsAre(kGreen, kRed, kWhite, kBlue));
 }
 
+TEST_P(GraphicsTest, ALargePictureThatOverflowsALargeViewIsDrawnWhole) {
+  constexpr int kSide = 1200;
+  paint("large.png", kSide, [](int /*x*/, int y) { return y < kSide / 2 ? kRed : kBlue; });
+  const Affine stretched = Affine::placing({0, -10}, 0, {200.0f / kSide, 220.0f / kSide});
+  sdlGraphics.savePicture({kFrame, {whole("large.png", stretched)}, {}}, {kSide, kSide}, shotPath);
+
+  const std::vector<Color> shot = Pixels::load(shotPath).colors;
+  constexpr int kNearlyHalf = (kSide / 2 - 3) * kSide;
+  EXPECT_EQ(std::count(shot.begin(), shot.begin() + kNearlyHalf, kRed), kNearlyHalf);
+  EXPECT_EQ(std::count(shot.end() - kNearlyHalf, shot.end(), kBlue), kNearlyHalf);
+}
+
 TEST_P(GraphicsTest, QuadsShearAndAreCutAtTheWindowsEdge) {
   const Pixels sheared = shoot({kFrame, {whole("corners.png", {{1, 0}, {1, 1}, {}})}, {}});
   EXPECT_EQ(sheared.at(50, 25), kBlue);

@@ -136,8 +136,8 @@ TEST_F(Playing, TheMouseLeadsThroughAFirstToolAndEscapeLeadsBack) {
   ASSERT_TRUE(until("Dornquill : phase1Eyeview1", [&] { screen.click(kCard); }));
 
   // The syringe's blue liquid is pale until the tissue's step is done.
-  const auto syringeIsOffered = [&] { return screen.look().at(194, 764).r < 115; };
-  const auto pillowShows = [&] { return difference(screen.look().at(115, 250), {255, 255, 255}) < 10; };
+  const auto syringeIsOffered = [&] { return screen.look().at(194, 135).r < 115; };
+  const auto pillowShows = [&] { return difference(screen.look().at(115, 650), {255, 255, 255}) < 10; };
   ASSERT_TRUE(eventually(pillowShows));
   ASSERT_FALSE(syringeIsOffered());
   EXPECT_TRUE(eventually([&] {
