@@ -29,8 +29,12 @@ constexpr auto kCuts = std::to_array<Cut>({
 });
 // clang-format on
 
-constexpr ToolSlot kCottonSlot{
-    .place = {701, 327}, .arrow = {699.48f, 400}, .arrowLag = 0.1f, .returnTime = 0.5f, .returnArrowWait = 0.1f};
+constexpr ToolSlot kCottonSlot{.place = {701, 327},
+                               .arrow = {699.48f, 400},
+                               .arrowLag = 0.1f,
+                               .returnTime = 0.5f,
+                               .returnArrowWait = 0.1f,
+                               .oldArrowLingers = true};
 constexpr int kCottonZ = 5;
 constexpr GuardedSound kCleaningLine{kCleanItLine, 0.81f};
 constexpr GuardedSound kAntisepticLine{"apply some antiseptic liquid on it.mp3", 2.51f};

@@ -7,8 +7,12 @@ namespace {
 
 constexpr float kTouchRest = 0.5f;
 
-constexpr ToolSlot kRollSlot{
-    .place = {683, 253}, .arrow = {683, 400}, .arrowLag = 0.1f, .returnTime = 0.5f, .returnArrowWait = 0.6f};
+constexpr ToolSlot kRollSlot{.place = {683, 253},
+                             .arrow = {683, 400},
+                             .arrowLag = 0.1f,
+                             .returnTime = 0.5f,
+                             .returnArrowWait = 0.6f,
+                             .oldArrowLingers = true};
 constexpr int kRollZ = 5;
 /// From the left cheek out to the edge of the screen, where the arrow points.
 constexpr Rect kRollTarget{0, 510, 287.32f, 100};
@@ -25,8 +29,8 @@ constexpr Vec2 kNextButton{235.24f, 200.51f};
 constexpr Vec2 kTopBarShift{270, 0};
 
 ActionPtr pathOf(const Pass& pass) {
-  if (!pass.bend) return moveTo(pass.pace.pathTime, pass.end);
-  return bezierTo(pass.pace.pathTime, pass.start, *pass.bend, pass.end);
+  if (!pass.curve) return moveTo(pass.pace.pathTime, pass.end);
+  return bezierTo(pass.pace.pathTime, pass.curve->first, pass.curve->second, pass.end);
 }
 
 ActionPtr turnsOf(const Pass& pass) {
@@ -36,6 +40,11 @@ ActionPtr turnsOf(const Pass& pass) {
   }
   steps.push_back(delay(pass.pace.rest));
   return sequence(std::move(steps));
+}
+
+/// `order` is the strip's place among those of its pass, from 0.
+void rollStrip(ProgressBar& strip, const Pace& pace, std::size_t order, float percent) {
+  strip.run(sequence(delay(kStripStagger * static_cast<float>(order)), progressTo(strip, pace.stripTime, percent)));
 }
 
 }  // namespace
@@ -136,24 +145,34 @@ void FaceSurgeryView::tapRoll(Vec2 point) {
   if (!bandageRoll->contains(point) || bandageRoll->tag() != kAwaitsTap) return;
   TapSound();
   hints->HideHint();
-  playLoop("bandage apply release.mp3");
+  if (step == Step::Wrap) {
+    Bandage_Apply();
+  } else {
+    Bandage_Remove();
+  }
+}
 
+void FaceSurgeryView::Bandage_Apply() {
+  const Pace& pace = passesLeft.front().pace;
+  for (std::size_t order = 0; order < pace.strips; ++order)
+    rollStrip(*bandageStrips.at(stripsLaid++), pace, order, 100);
+  makePass();
+}
+
+void FaceSurgeryView::Bandage_Remove() {
+  const Pace& pace = passesLeft.front().pace;
+  for (std::size_t order = 0; order < pace.strips; ++order) rollStrip(*bandageStrips.at(--stripsLaid), pace, order, 0);
+  makePass();
+}
+
+void FaceSurgeryView::makePass() {
   const Pass& pass = passesLeft.front();
   passesLeft = passesLeft.subspan(1);
-  rollStrips(pass.pace);
+  playLoop("bandage apply release.mp3");
   bandageRoll->setTag(kRolling);
   bandageRoll->run(pathOf(pass));
   bandageRoll->run(sequence(turnsOf(pass), call([] { audio().stopAllEffects(); }), endOfPass()));
   if (!passesLeft.empty()) hints->ShowTapHintHand(passesLeft.front().hint, 0, pass.pace.hintWait);
-}
-
-void FaceSurgeryView::rollStrips(const Pace& pace) {
-  const bool laying = step == Step::Wrap;
-  for (std::size_t index = 0; index < pace.strips; ++index) {
-    ProgressBar* strip = bandageStrips.at(laying ? stripsLaid++ : --stripsLaid);
-    const float wait = kStripStagger * static_cast<float>(index);
-    strip->run(sequence(delay(wait), progressTo(*strip, pace.stripTime, laying ? 100 : 0)));
-  }
 }
 
 ActionPtr FaceSurgeryView::endOfPass() {

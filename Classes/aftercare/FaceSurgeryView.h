@@ -32,7 +32,10 @@ class FaceSurgeryView final : public AftercareScene {
   void beginPasses(std::span<const Pass> passes);
   void placeRoll();
   void tapRoll(Vec2 point);
-  void rollStrips(const Pace& pace);
+  void Bandage_Apply();
+  void Bandage_Remove();
+  /// Sends the roll on its next pass.
+  void makePass();
   /// What the roll does when a pass is over.
   ActionPtr endOfPass();
   void finishPasses();

@@ -49,6 +49,7 @@ constexpr ToolSlot kCottonSlot{.place = {677.52f, 516.99f},
                                .returnTime = 0.5f,
                                .returnArrowWait = 0.6f};
 constexpr int kCottonZ = 2;
+constexpr std::uint32_t kSlideRepeats = 10000;
 
 /// The patient is this much larger while a bandage is to come off.
 constexpr float kCloseUp = 1.2f;
@@ -118,7 +119,8 @@ void FatGirlSurgeryViewPart7::onTouchesMoved(Vec2 point) {
 void FatGirlSurgeryViewPart7::offerBandage(float hintWait) {
   step = Step::Grab;
   audio().playEffect("tap on the bandage to remove it.mp3");
-  hints->OneWayHintAnimation(hintWait, kSites.at(currentSite).hintFrom, kSites.at(currentSite).hintTo);
+  const Site& site = kSites.at(currentSite);
+  hints->OneWayHintAnimation(hintWait, site.hintFrom, site.hintTo, kSlideRepeats);
 }
 
 void FatGirlSurgeryViewPart7::grabBandage(Vec2 point) {

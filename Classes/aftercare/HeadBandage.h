@@ -47,35 +47,41 @@ inline constexpr Pace kRoundTheJaw{
 /// Seconds from one strip of a pass to the next.
 inline constexpr float kStripStagger = 0.5f;
 
+/// The control points of a cubic Bezier curve.
+struct Curve {
+  Vec2 first;
+  Vec2 second;
+};
+
 /// The way of the roll after one tap.
 struct Pass {
   Vec2 start;  ///< where the roll waits for the tap
   float rotation = 0;
   Vec2 hint;
-  std::optional<Vec2> bend;  ///< the curve's second control point, the first being the start; none for a straight line
+  std::optional<Curve> curve;  ///< none for a straight line
   Vec2 end;
   std::array<float, 3> turns{};  ///< the rotations that the roll takes, one after another
   Pace pace = kAcross;
 };
 
 inline constexpr auto kWraps = std::to_array<Pass>({
-    {{60, 593}, 70, {50, 603.85f}, Vec2{369, 0}, {672, 520}, {0, -50, -90}, kRoundTheJaw},
-    {{101, 812}, -40, {97.47f, 803.52f}, Vec2{374, 1050}, {586, 887}, {0, 30}},
-    {{88, 814}, -30, {85.49f, 835.47f}, Vec2{395, 950}, {656, 791}, {0, 20}},
-    {{67, 717}, -30, {63.53f, 703.69f}, Vec2{398, 870}, {693, 697}, {0, 30}},
-    {{175, 740}, -20, {166.36f, 727.65f}, Vec2{426, 760}, {697, 596}, {0, 30}},
+    {{60, 593}, 70, {50, 603.85f}, Curve{{60, 593}, {369, 0}}, {672, 520}, {0, -50, -90}, kRoundTheJaw},
+    {{101, 812}, -40, {97.47f, 803.52f}, Curve{{100, 812}, {374, 1050}}, {586, 887}, {0, 30}},
+    {{88, 814}, -30, {85.49f, 835.47f}, Curve{{88, 814}, {395, 950}}, {656, 791}, {0, 20}},
+    {{67, 717}, -30, {63.53f, 703.69f}, Curve{{67, 717}, {398, 870}}, {693, 697}, {0, 30}},
+    {{175, 740}, -20, {166.36f, 727.65f}, Curve{{175, 740}, {426, 760}}, {697, 596}, {0, 30}},
     {{60, 550}, 0, {41.56f, 541.95f}, std::nullopt, {696, 531}, {0, 0}},
-    {{58, 668}, -30, {50.55f, 648.78f}, Vec2{379, 757}, {698, 690}, {0, -10}},
+    {{58, 668}, -30, {50.55f, 648.78f}, Curve{{58, 668}, {379, 757}}, {698, 690}, {0, -10}},
 });
 
 inline constexpr auto kUnwraps = std::to_array<Pass>({
-    {{698, 690}, -8, {690.5f, 706.68f}, Vec2{379, 757}, {58, 668}, {0, -30}},
+    {{698, 690}, -8, {690.5f, 706.68f}, Curve{{698, 690}, {379, 757}}, {58, 668}, {0, -30}},
     {{696, 531}, 0, {696, 531}, std::nullopt, {60, 550}, {0, 0}},
-    {{697, 596}, 30, {697, 596}, Vec2{426, 760}, {175, 740}, {0, -20}},
-    {{693, 697}, 20, {693, 697}, Vec2{398, 870}, {67, 717}, {0, -30}},
-    {{656, 791}, 20, {656, 791}, Vec2{395, 950}, {88, 814}, {0, -20}},
-    {{586, 887}, 20, {586, 887}, Vec2{374, 1050}, {100, 812}, {0, -20}},
-    {{672, 520}, -90, {672, 520}, Vec2{369, 0}, {80, 593}, {-50, 0, 70}, kRoundTheJaw},
+    {{697, 596}, 30, {697, 596}, Curve{{697, 596}, {426, 760}}, {175, 740}, {0, -20}},
+    {{693, 697}, 20, {693, 697}, Curve{{693, 697}, {398, 870}}, {67, 717}, {0, -30}},
+    {{656, 791}, 20, {656, 791}, Curve{{656, 791}, {395, 950}}, {88, 814}, {0, -20}},
+    {{586, 887}, 20, {586, 887}, Curve{{586, 887}, {374, 1050}}, {100, 812}, {0, -20}},
+    {{672, 520}, -90, {672, 520}, Curve{{672, 520}, {369, 0}}, {80, 593}, {-50, 0, 70}, kRoundTheJaw},
 });
 
 }  // namespace dornquill

@@ -13,6 +13,7 @@ constexpr Vec2 kPanel{384, 230 - I5_Height * 2.3f};
 constexpr Vec2 kNextButton{708, kPanel.y};
 constexpr TextStyle kTextStyle{.fontSize = 30, .color = kStoryInk, .box = {600, 200}};
 constexpr float kTextDrop = 70;
+constexpr float kOpeningPause = 1;
 constexpr int kParticleZ = 1000;
 constexpr int kTopBarZ = 10000;
 
@@ -58,13 +59,15 @@ ConversationView::ConversationView()
   friends->setAnimation(kFigureTrack, kIdle, true);
   addSkipButton();
   addPanel();
-  scheduleOnce(1.0f, &ConversationView::Conversation);
+  scheduleOnce(kOpeningPause, &ConversationView::Conversation);
 }
 
 void ConversationView::addPanel() {
   panel = createSprite(this, "conversation_panel.png", kPanel);
   panel->hide();
+  panel->run(sequence(delay(kOpeningPause), appear()));
   label = panel->addChild(Label::create(std::string(kLines.front().text), kTextStyle));
+  label->hide();
   nextButton = createSprite(this, kNextButtonPicture, kNextButton);
   nextButton->hide();
 }
@@ -97,7 +100,7 @@ void ConversationView::Conversation() {
 void ConversationView::Story_Popup(std::string_view text, float indent) {
   label->setPosition(kTextStyle.box.centre() + Vec2{indent, -kTextDrop});
   label->setText(std::string(text));
-  panel->show();
+  label->show();
 }
 
 void ConversationView::fallSilent() {

@@ -19,9 +19,9 @@ constexpr int kTextGlobalZ = 10;  ///< keeps the words in front of the confetti
 }  // namespace
 
 StoryCardScene::StoryCardScene(SceneId id, SceneId following, const Card& card) : StoryScene(id, following) {
-  SkeletonAnimation* friends = addFriendsInPark(kFriends, kFriendsZ);
-  friends->addAnimation(kFigureTrack, "Idle_Eb", false);
-  HideSlotSubStr(friends, kGroundShadowSlot);
+  SkeletonAnimation* storySkeleton = addFriendsInPark(kFriends, kFriendsZ);
+  storySkeleton->addAnimation(kFigureTrack, "Idle_Eb", false);
+  HideSlotSubStr(storySkeleton, kGroundShadowSlot);
   createSprite(this, "Complete_PopupBg.png", kCentre, kVeilZ);
   addCard(card);
   addSkipButton();

@@ -36,7 +36,7 @@ SkeletonAnimation* StoryScene::addFriendsInPark(Vec2 position, int z) {
 }
 
 void StoryScene::addSkipButton() {
-  addTopButton({"skip_btn.png", successor, kSkipButton, kSkipButtonZ});
+  addTopButton({kSkipButtonPicture, successor, kSkipButton, kSkipButtonZ});
 }
 
 void StoryScene::onKeyReleased(int keyCode) {

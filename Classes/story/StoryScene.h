@@ -7,6 +7,8 @@
 
 namespace dornquill {
 
+inline constexpr std::string_view kSkipButtonPicture = "skip_btn.png";
+
 /// The one track that the story's figures play on.
 inline constexpr int kFigureTrack = 1;
 inline constexpr Color kStoryInk{.r = 0, .g = 0, .b = 255};

@@ -90,7 +90,8 @@ void ClinicScene::ToolTouchEnd() {
   HoldTouchOff(restAfterLift);
   if (!held) return;
   held->run(moveTo(heldSlot.returnTime, heldSlot.place));
-  Tool_Indication(heldSlot.arrow, heldSlot.returnArrowWait);
+  if (!heldSlot.oldArrowLingers) hints->HideHint();
+  hints->ShowArrowHint(heldSlot.arrow, 0, heldSlot.returnArrowWait, Direction::Down);
   emptyHand();
 }
 

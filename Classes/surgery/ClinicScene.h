@@ -21,6 +21,7 @@ struct ToolSlot {
   float arrowLag = 0;            ///< from the tool's first arrival to the arrow
   float returnTime = 0.3f;       ///< of a tool that is let go too early
   float returnArrowWait = 0.3f;  ///< from letting go to the arrow
+  bool oldArrowLingers = false;  ///< through that wait, standing still
 };
 
 /// A treatment scene of level 5. It has no tool panel: one tool at a time slides in under an arrow, follows the finger,

@@ -173,8 +173,11 @@ TEST_F(FaceAftercare, SpeaksItsLinesInOrderAndLeadsToTheBeforeAndAfterView) {
 
 TEST_F(FaceAftercare, TheRollReturnsIfLetGoAndLandsAtItsArrowFromAnySide) {
   pick(kRoll);
+  player.wait(0.2);
   moveTo({50, 100});
-  liftAndRest();
+  player.lift();
+  EXPECT_LT(see(kArrowPicture).value().centre().x, kCentre.x) << "the arrow lingers at the head";
+  player.wait(0.7);
   EXPECT_TRUE(isTopBarShown());
   ASSERT_TRUE(standsAt(kRoll, {683, 253}));
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Announce.h"
-#include "common/TopBarScene.h"
+#include "story/StoryScene.h"
 #include "tools/harness/Player.h"
 
 namespace dornquill {
@@ -23,6 +23,7 @@ struct Exits {
   std::optional<SceneId> next;
   Keys keys;
   SceneId back = Level_Screen;
+  std::optional<SceneId> skip = std::nullopt;
 
   friend void PrintTo(const Exits& exits, std::ostream* out) { *out << nameOf(exits.scene); }
 };
@@ -31,8 +32,8 @@ constexpr Exits levelFiveTreatment(SceneId scene) {
   return {scene, Buttons::Squeeze, Phase4_Nose1, std::nullopt, Keys::BackAfterASecond};
 }
 
-constexpr Exits story(SceneId scene, SceneId following) {
-  return {scene, Buttons::Pulse, Phase4_Nose1, std::nullopt, Keys::BackAfterASecond, following};
+constexpr Exits story(SceneId scene, SceneId following, std::optional<SceneId> skip) {
+  return {scene, Buttons::Pulse, Phase4_Nose1, std::nullopt, Keys::BackAfterASecond, following, skip};
 }
 
 constexpr auto kExits = std::to_array<Exits>({
@@ -46,10 +47,10 @@ constexpr auto kExits = std::to_array<Exits>({
     {Phase4_Nose2, Buttons::Pulse, Phase3_Lips1, Popup_Conversion, Keys::AnyAtOnce},
     {Phase4_Nose3, Buttons::Pulse, Phase3_Lips1, Popup_Conversion, Keys::AnyAtOnce},
     {Phase4_Nose4, Buttons::Pulse, Phase3_Lips1, Popup_Conversion, Keys::AnyAtOnce},
-    story(Popup_Conversion, ConversationView),
-    story(ConversationView, after_converstion),
-    story(after_converstion, Doctor_Screen),
-    story(Doctor_Screen, FatGirlSurgeryView),
+    story(Popup_Conversion, ConversationView, ConversationView),
+    story(ConversationView, after_converstion, after_converstion),
+    story(after_converstion, Doctor_Screen, Doctor_Screen),
+    story(Doctor_Screen, FatGirlSurgeryView, std::nullopt),
     levelFiveTreatment(FatGirlSurgeryView),
     levelFiveTreatment(FatGirlSurgeryViewPart2),
     levelFiveTreatment(FatGirlSurgeryViewPart3),
@@ -76,7 +77,8 @@ TEST_P(Navigation, EachTopBarButtonLeadsToItsSceneOnceHoweverOftenItIsPressed) {
   const Exits& exits = GetParam();
   for (const auto& [button, target] : {std::pair(kLevelButtonPicture, std::optional(Level_Screen)),
                                        {kPrevButtonPicture, exits.previous},
-                                       {kNextButtonPicture, exits.next}}) {
+                                       {kNextButtonPicture, exits.next},
+                                       {kSkipButtonPicture, exits.skip}}) {
     SCOPED_TRACE(button);
     Player player(exits.scene);
     player.wait(0.5);

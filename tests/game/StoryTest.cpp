@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/SceneTable.h"
-#include "common/TopBarScene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "story/StoryScene.h"
 #include "tools/walkthrough/Walkthrough.h"
 
 namespace dornquill {
@@ -58,12 +58,18 @@ TEST(Story, TheCardsAreReadOutAndGoOnByThemselves) {
 }
 
 TEST(Story, ALastMomentPressCancelsACardsOwnEnding) {
-  for (const auto& [scene, seconds] : {std::pair(SceneId::Popup_Conversion, 27.2), {SceneId::after_converstion, 5.2}}) {
+  for (const auto& [scene, seconds, button, report] : {
+           std::tuple(SceneId::Popup_Conversion, 27.2, kLevelButtonPicture, "Dornquill : Level_Screen"),
+           {SceneId::Popup_Conversion, 27.2, kSkipButtonPicture, "Dornquill : ConversationView"},
+           {SceneId::after_converstion, 5.2, kLevelButtonPicture, "Dornquill : Level_Screen"},
+           {SceneId::after_converstion, 5.2, kSkipButtonPicture, "Dornquill : Doctor_Screen"},
+       }) {
+    SCOPED_TRACE(testing::Message() << nameOf(scene) << ", " << button);
     Player player(scene);
     player.wait(seconds);
-    player.tapOn(kLevelButtonPicture);
+    player.tapOn(button);
     player.wait(3);
-    EXPECT_THAT(player.subjects("screen", seconds), ElementsAre("Dornquill : Level_Screen"));
+    EXPECT_THAT(player.subjects("screen", seconds), ElementsAre(report));
     EXPECT_EQ(player.timesHeard(kFanfare), 0);
   }
 }
