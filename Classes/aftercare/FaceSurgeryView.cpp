@@ -5,7 +5,7 @@
 namespace dornquill {
 namespace {
 
-constexpr float kTouchRest = 0.5f;
+constexpr float kRestAfterLift = 0.5f;
 
 constexpr ToolSlot kRollSlot{.place = {683, 253},
                              .arrow = {683, 400},
@@ -50,7 +50,7 @@ void rollStrip(ProgressBar& strip, const Pace& pace, std::size_t order, float pe
 }  // namespace
 
 FaceSurgeryView::FaceSurgeryView()
-    : AftercareScene(SceneId::FaceSurgeryView, kStoryView, {.hints = 1000, .particles = 100}, kTouchRest) {
+    : AftercareScene(SceneId::FaceSurgeryView, kStoryView, {.hints = 1000, .particles = 100}, kRestAfterLift) {
   createSprite(this, "ph6_bg.png", kCentre);
   buildPatient();
   buildCuts();

@@ -234,6 +234,16 @@ TEST_F(FaceAftercare, ACottonSettlesOnItsOwnCutAndThenTakesThirteenMovesAnywhere
   EXPECT_TRUE(see("ph6_face_injury2.png"));
 }
 
+TEST_F(FaceAftercare, HearsNoTouchForHalfASecondAfterALift) {
+  player.tap(kCentre);
+  player.wait(0.4);
+  player.tapOn(kRoll);
+  EXPECT_EQ(player.timesHeard("Other button.mp3"), 0);
+  player.wait(0.1);
+  player.tapOn(kRoll);
+  EXPECT_EQ(player.timesHeard("Other button.mp3"), 1);
+}
+
 TEST_F(FaceAftercare, TheBackKeyDoesNotWaitForAVoiceLine) {
   pick(kRoll);
   player.key(kKeyBack);

@@ -89,7 +89,7 @@ TEST_P(Navigation, EachTopBarButtonLeadsToItsSceneOnceHoweverOftenItIsPressed) {
     player.tapOn(button);
     player.tapOn(kLevelButtonPicture);
     player.key(kKeyBack);
-    ASSERT_TRUE(player.waitUntil([&] { return player.scene() == *target; }));
+    ASSERT_TRUE(player.waitUntil([&player, scene = *target] { return player.scene() == scene; }));
     EXPECT_NEAR(player.time() - pressed, exits.buttons == Buttons::Pulse ? 0.5 : 0.4, 0.03);
     ASSERT_TRUE(player.waitForScene(*target));
     EXPECT_NEAR(player.time() - pressed, exits.buttons == Buttons::Pulse ? 1.0 : 1.4, 0.05);
