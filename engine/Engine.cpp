@@ -34,14 +34,30 @@ void Engine::runFrame() {
   director.runFrame();
 }
 
-Audio& audio() { return running->audio; }
-Dice& dice() { return running->dice; }
-Director& director() { return running->director; }
-Files& files() { return running->files; }
-Graphics& graphics() { return running->platform.graphics; }
-Host& host() { return running->platform.host; }
-Store& store() { return running->platform.store; }
-TextureCache& textures() { return running->textures; }
+Audio& audio() {
+  return running->audio;
+}
+Dice& dice() {
+  return running->dice;
+}
+Director& director() {
+  return running->director;
+}
+Files& files() {
+  return running->files;
+}
+Graphics& graphics() {
+  return running->platform.graphics;
+}
+Host& host() {
+  return running->platform.host;
+}
+Store& store() {
+  return running->platform.store;
+}
+TextureCache& textures() {
+  return running->textures;
+}
 
 void runOnMainThread(std::function<void()> task) {
   const std::scoped_lock lock(tasksMutex);

@@ -93,7 +93,11 @@ void Phase2_Face::onTouchDown(Vec2 point) {
   if (phase == Phase::InPanel && !isCountedOff() && picks(tool().icon, point)) {
     pickUp();
   } else if (phase == Phase::Placed && tool().sprite->contains(point)) {
-    step == FaceStep::Anaesthetic ? injectAnaesthetic() : injectBotox();
+    if (step == FaceStep::Anaesthetic) {
+      injectAnaesthetic();
+    } else {
+      injectBotox();
+    }
   }
 }
 
@@ -104,7 +108,11 @@ void Phase2_Face::onTouchesMoved(Vec2 point) {
   if (step == FaceStep::Botox) tool().sprite->setPicture("syringe_3.png");
   tool().sprite->setPosition(position);
   tool().icon->setVisible(step == FaceStep::Buds);  // one bud leaves the cup, and the cup stays
-  step == FaceStep::Anaesthetic ? dragAnaesthetic() : treatTargets(point);
+  if (step == FaceStep::Anaesthetic) {
+    dragAnaesthetic();
+  } else {
+    treatTargets(point);
+  }
 }
 
 void Phase2_Face::onTouchesEnded(Vec2 /*point*/) {
@@ -175,7 +183,11 @@ void Phase2_Face::nextStep() {
   dimTool(tool().icon, kDimmed);
   step = static_cast<FaceStep>(static_cast<int>(step) + 1);
   enableTool(tool().icon);
-  step == FaceStep::Buds ? changePanel() : panelHand->pointFrom(recordOf(step).handAt);
+  if (step == FaceStep::Buds) {
+    changePanel();
+  } else {
+    panelHand->pointFrom(recordOf(step).handAt);
+  }
 }
 
 void Phase2_Face::tickChecklist() {
@@ -294,7 +306,11 @@ void Phase2_Face::rubDirt(Sprite* dirt, Vec2 finger) {
 }
 
 void Phase2_Face::release_bud() {
-  isCountedOff() ? releaseSpotTool() : returnTool();
+  if (isCountedOff()) {
+    releaseSpotTool();
+  } else {
+    returnTool();
+  }
 }
 
 // The botox goes into five points, and the level is over.

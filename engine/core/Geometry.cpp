@@ -6,7 +6,9 @@
 
 namespace engine {
 
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(Vec2 a, Vec2 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 Affine Affine::placing(Vec2 position, float degrees, Vec2 scale) {
   if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};

@@ -23,7 +23,9 @@ LogSink logSink;
 
 }  // namespace
 
-void setLogSink(LogSink sink) { logSink = std::move(sink); }
+void setLogSink(LogSink sink) {
+  logSink = std::move(sink);
+}
 
 void logInfo(const char* format, ...) {
   va_list arguments;

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-std::string fileName(const std::string& path) { return std::filesystem::path(path).filename(); }
+std::string fileName(const std::string& path) {
+  return std::filesystem::path(path).filename();
+}
 
 }  // namespace
 
@@ -43,7 +45,9 @@ void RecordingAudio::stopAllEffects() {
   record_("stop", "all");
 }
 
-void RecordingAudio::playMusic(const std::string& path) { record_("music", fileName(path)); }
+void RecordingAudio::playMusic(const std::string& path) {
+  record_("music", fileName(path));
+}
 
 bool RecordingHost::callStatic(const JavaMethod& method, std::optional<std::string_view> text) {
   std::string call(method.name);
