@@ -135,7 +135,11 @@ void PreparationScene::finishStep() {
   unlockInput();
 
   step = static_cast<Step>(static_cast<int>(step) + 1);
-  step == Step::Lamp ? offerLamp() : enableTool(icon());
+  if (step == Step::Lamp) {
+    offerLamp();
+  } else {
+    enableTool(icon());
+  }
   indication();
 }
 
