@@ -35,7 +35,6 @@ BareSdl::~BareSdl() = default;
 
 void BareSdl::prepare(const DrawList& frame) {
   drawing_->quads.clear();
-  drawing_->textures.clear();
   const Affine toPixels{
       {pixels_.width / frame.window.width, 0}, {0, -pixels_.height / frame.window.height}, {0, pixels_.height}};
   for (const Quad& quad : frame.quads) {

@@ -14,7 +14,7 @@ class BareSdl {
   BareSdl(engine::Size pixels, std::string contentFolder);
   ~BareSdl();
 
-  /// Loads the frame's pictures and works out its vertices. Texts are left out.
+  /// Loads those of the frame's pictures that are new, and works out its vertices. Texts are left out.
   void prepare(const engine::DrawList& frame);
   /// Draws the prepared frame and waits for its pixels.
   void present();

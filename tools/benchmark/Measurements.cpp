@@ -23,12 +23,6 @@ double percentile(std::vector<double> samples, std::size_t percent) {
   return samples.at(samples.size() * percent / 100);
 }
 
-double medianSecondsFor(const std::function<void()>& frame) {
-  std::vector<double> samples(60);
-  std::ranges::generate(samples, [&] { return secondsFor(frame); });
-  return percentile(samples, 50);
-}
-
 std::size_t residentMemory() {
   std::size_t mappedPages = 0;
   std::size_t residentPages = 0;
@@ -44,14 +38,18 @@ void playWholeGame(Player& player) {
 
 FrameCost measureFrame(SceneId scene, SdlGraphics& graphics, BareSdl& bare) {
   Player player({.scene = scene, .graphics = &graphics});
-  if (scene != SceneId::SplashScreen) player.wait(2);
-  bare.prepare(director().draw());
-  const double bareSeconds = medianSecondsFor([&] { bare.present(); });
-  return {medianSecondsFor([&] {
-            player.waitFrame();
-            graphics.present(director().draw());
-          }),
-          bareSeconds};
+  std::vector<double> whole;
+  std::vector<double> bareSdl;
+  // Turn and turn about, so that whatever else the machine does slows both alike.
+  while (player.time() < 4 && player.scene() == scene) {
+    whole.push_back(secondsFor([&] {
+      player.waitFrame();
+      graphics.present(director().draw());
+    }));
+    bare.prepare(director().draw());
+    bareSdl.push_back(secondsFor([&] { bare.present(); }));
+  }
+  return {percentile(whole, 50), percentile(bareSdl, 50)};
 }
 
 double measureOwnWork(SceneId scene) {

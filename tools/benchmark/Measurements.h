@@ -14,7 +14,7 @@ struct FrameCost {
   double bare = 0;   ///< the same quads handed straight to SDL
 };
 
-/// The median frame, two seconds into the scene.
+/// The median frame of the scene's first four seconds.
 FrameCost measureFrame(SceneId scene, engine::SdlGraphics& graphics, BareSdl& bare);
 /// The 99th percentile of a frame's update and draw list, while the scene is played to its end.
 double measureOwnWork(SceneId scene);
