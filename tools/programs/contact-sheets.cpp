@@ -7,6 +7,7 @@
 #include "engine/sdl/SdlGraphics.h"
 #include "tools/sheets/ContactSheet.h"
 #include "tools/walkthrough/Walkthrough.h"
+#include "widgets/HintAnimation.h"
 #include "widgets/Injury_Board.h"
 
 namespace dornquill {
@@ -19,7 +20,9 @@ constexpr float kFingerGrid = 60;
 std::multiset<std::string> lookOfStep(const Player& player) {
   std::multiset<std::string> look;
   for (const Seen& seen : seeAll()) {
-    if (!seen.name.starts_with("particle-") && !seen.name.starts_with("Common_")) look.insert(seen.name);
+    if (seen.name.starts_with("particle-")) continue;
+    const bool isDimmed = seen.opacity < kOpaque && seen.name != kHandPicture;  // the hand blinks
+    look.insert(seen.name + (isDimmed ? " dimmed" : ""));
   }
   if (const std::optional<Vec2> finger = player.finger()) {
     look.insert(std::to_string(std::lround(finger->x / kFingerGrid)) + " " +
