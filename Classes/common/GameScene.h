@@ -63,7 +63,6 @@ class GameScene : public Layer {
   /// Hears no touch for the next `seconds`. A second call starts the wait anew.
   void HoldTouchOff(float seconds);
   void EnableKeyBack() { setKeysEnabled(true); }
-  void DisableKeyBack() { setKeysEnabled(false); }
 
   /// The guard makes taps, voice lines and the back key wait, where a scene asks it. Holds run side by side.
   void holdGuard(float seconds) { busyNode->run(delay(seconds)); }

@@ -21,6 +21,7 @@ class Main_Screen final : public GameScene {
   void Button_Effects();
 
   bool onTouchesBegan(Vec2 point) override;
+  void onTouchesEnded(Vec2 point) override { logInfo("Vec2(POSX*%2.0f,POSY*%2.0f)", point.x, point.y); }
   void onKeyReleased(int keyCode) override;
 
   void wobbleTitle();

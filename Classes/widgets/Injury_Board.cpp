@@ -66,6 +66,7 @@ Injury_Board::Injury_Board() : boardParticles(addChild(ParticleSetup::create(), 
   hidePromotion();
   buildSmallBoard();
   buildPopup();
+  setTouchEnabled(true);
 }
 
 void Injury_Board::buildSmallBoard() {

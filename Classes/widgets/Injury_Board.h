@@ -27,6 +27,10 @@ class Injury_Board final : public Layer {
   void moveSmallBoard(Vec2 offset) { smallBoardButton->setPosition(offset); }
 
  private:
+  /// The board only logs where touches end, for those who place things in a scene. Its buttons are menus.
+  bool onTouchesBegan(Vec2 /*point*/) override { return true; }
+  void onTouchesEnded(Vec2 point) override { logInfo("POSX*%0.0f,POSY*%0.0f", point.x, point.y); }
+
   void buildSmallBoard();
   void buildPopup();
   void Popup_Btn_Action();
