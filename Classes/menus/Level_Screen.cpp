@@ -111,7 +111,6 @@ void Level_Screen::navigation_Method(int level) {
 }
 
 void Level_Screen::goHome() {
-  cancelPlans();  // An ad that is still due would open over the title screen.
   gameState.Runnnig_View = kEyeView;
   demoClass::QorvPromotion_HideMoreButton();
   leaveFor(SceneId::Main_Screen, fade(1.0f));

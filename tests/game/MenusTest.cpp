@@ -44,21 +44,28 @@ void tapAndWait(Player& player, std::string_view picture) {
   player.wait(1.1);
 }
 
-TEST(Menus, LeadFromTheSplashIntoEveryLevelAndBackToItsCard) {
+TEST(Menus, LeadFromTheSplashIntoEveryLevelAndBackToItsCardAndToTheTitle) {
   Player player(GameOptions{});
   ASSERT_TRUE(playScene(player));
   ASSERT_TRUE(playScene(player));
-  for (const int level : {3, 1, 5, 2, 4}) {
-    SCOPED_TRACE(level);
+  for (bool byKey = false; const int level : {3, 1, 5, 2, 4}) {
+    SCOPED_TRACE(testing::Message() << "level " << level << (byKey ? " by the back key" : " by the buttons"));
     ASSERT_TRUE(chooseLevel(player, level));
     EXPECT_TRUE(see(numbered("srory_bg_%d.png", level)));
     ASSERT_TRUE(playScene(player));
     ASSERT_EQ(player.scene(), kFirstScenes.at(level - 1));
 
     player.wait(2);
-    player.tapOn("SettingLevel.png");
+    byKey ? player.key(kKeyBack) : player.tapOn("SettingLevel.png");
     ASSERT_TRUE(player.waitForScene(SceneId::Level_Screen));
     EXPECT_THAT(carousel(), Contains(numbered("lv_%d.png", level)));
+
+    player.wait(1.1);
+    byKey ? player.key(kKeyBack) : player.tapOn(kHome);
+    ASSERT_TRUE(player.waitForScene(SceneId::Main_Screen));
+    ASSERT_TRUE(playScene(player));
+    EXPECT_THAT(carousel(), ElementsAre("lv_1.png", kNext));
+    byKey = !byKey;
   }
   EXPECT_THAT(player.subjects("missing"), IsEmpty());
 }
@@ -270,13 +277,14 @@ TEST(LevelSelection, HomeAndTheBackKeyLeadToTheTitleAndForgetTheCard) {
   }
 }
 
-TEST(LevelSelection, AsksForAnAdOnlyIfThePlayerStaysASecond) {
+TEST(LevelSelection, AsksForAnAdAfterASecondUnlessACardWasChosen) {
   for (const std::string_view button : {kPrev, kHome, std::string_view("lv_1.png")}) {
     Player player(SceneId::Level_Screen);
     player.wait(0.5);
     player.tapOn(button);
     player.wait(2);
-    EXPECT_EQ(std::ranges::count(player.subjects("java"), "showInterstitialAd"), button == kPrev ? 1 : 0) << button;
+    const bool chosen = button.starts_with("lv_");
+    EXPECT_EQ(std::ranges::count(player.subjects("java"), "showInterstitialAd"), chosen ? 0 : 1) << button;
   }
 }
 
