@@ -5,6 +5,7 @@
 #include "common/Helpers.h"
 #include "engine_additions/SkeletonDataCache.h"
 #include "tools/harness/Player.h"
+#include "tools/walkthrough/Walkthrough.h"
 #include "widgets/Injury_Board.h"
 #include "widgets/ParticleSetup.h"
 #include "widgets/SoundAction.h"
@@ -146,6 +147,54 @@ TEST_P(ChecklistOfView, TicksTheFinishedStepsOfItsOwnView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ChecklistOfView, testing::Range<int>(kEyeView, kBandageView + 1));
+
+TEST(ChecklistInPlay, TicksInEveryViewThatShowsItJustWhatThePlayerHasFinished) {
+  Player player(GameOptions{});
+  std::vector<int> viewsChecked;
+  bool checking = false;
+  // Once two steps of a view are done, the player opens its checklist between two moves.
+  player.onFrame = [&] {
+    const View view = gameState.Runnnig_View;
+    if (view == kNoView) return;
+    std::vector<int> steps;
+    for (int step = 1; step < std::ssize(gameState.progress.of(view)); ++step) {
+      if (gameState.progress.of(view).at(step)) steps.push_back(step);
+    }
+    if (checking || steps.size() < 2 || std::ranges::count(viewsChecked, view) > 0 || player.finger() ||
+        !see(kSmallBoard) || !player.takesInput()) {
+      return;
+    }
+    checking = true;
+    viewsChecked.push_back(view);
+    SCOPED_TRACE(testing::Message() << "view " << view);
+    player.tapOn(kSmallBoard);
+    const double opened = player.time();
+    player.wait(3.2);
+    const Seen bigBoard = see(numbered("Injury_Big_Borad_%d.png", view)).value();
+    const std::vector<Seen> ticks = seeAll(kTick);
+    std::vector<Vec2> boxes;
+    std::vector<double> times;
+    for (const int step : steps) {
+      boxes.push_back(bigBoard.pixel(boxesOf(view).at(step - 1)));
+      times.push_back(opened + 0.2 * step + 0.4);
+    }
+    ASSERT_EQ(ticks.size(), steps.size());
+    for (std::size_t index = 0; index < ticks.size(); ++index) {
+      EXPECT_LT(distance(ticks[index].centre(), boxes[index]), 0.5f) << "step " << steps[index];
+    }
+    std::vector<double> heard;
+    for (const GameEvent& event : player.events()) {
+      if (event.time >= opened && event.kind == "sound" && event.subject == kTickSound) heard.push_back(event.time);
+    }
+    EXPECT_THAT(heard, Pointwise(DoubleNear(kTwoFrames), times));
+    player.tapOn(kClose);
+    checking = false;
+  };
+  ASSERT_TRUE(playGame(player));
+  // The bandages come off with the board out of sight.
+  std::ranges::sort(viewsChecked);
+  EXPECT_THAT(viewsChecked, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13));
+}
 
 TEST_F(Checklist, KeepsTouchesFromTheSceneOnlyWhileItIsOpen) {
   hangUp(kEyeView, {});
