@@ -145,11 +145,17 @@ TEST(TitleScreen, ASwitchHoldsAcrossScenesAndTheBackground) {
     EXPECT_EQ(volumes(), button.volumesWhenOff);
 
     ASSERT_TRUE(playScene(player));
+    ASSERT_TRUE(chooseLevel(player, 2));
+    ASSERT_TRUE(playScene(player));
+    ASSERT_TRUE(player.waitForScene(SceneId::Phase2_Face));
+    EXPECT_EQ(volumes(), button.volumesWhenOff);
     player.background();
     EXPECT_EQ(volumes(), std::pair(0.0f, 0.0f));
     player.foreground();
     EXPECT_EQ(volumes(), button.volumesWhenOff);
 
+    player.tapOn("SettingLevel.png");
+    ASSERT_TRUE(player.waitForScene(SceneId::Level_Screen));
     player.tapOn(kHome);
     player.wait(kTitleEntrance);
     EXPECT_EQ(volumes(), button.volumesWhenOff);
