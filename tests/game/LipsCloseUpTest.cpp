@@ -125,6 +125,14 @@ TEST_F(LipStitches, FourTapsCloseTheCutAndOnlyThenIsTheBandageOffered) {
   EXPECT_THAT(player.subjects("sound"), Contains("Finish Particle.mp3"));
 }
 
+TEST_F(LipStitches, TheTopBarAnswersEvenWhileTheStitchesHideIt) {
+  player.drag(see("needleThread2.png").value().centre(), inWindow(kLowerLip));
+  ASSERT_TRUE(see("needleThread2Use.png"));
+  ASSERT_FALSE(isTopBarShown());
+  player.tap(inWindow({170, kTopBarY}));
+  EXPECT_TRUE(player.waitForScene(SceneId::Phase2_Face));
+}
+
 TEST(LipStitchesEnding, IsEitherOfTwoLines) {
   std::set<std::string> lines;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {

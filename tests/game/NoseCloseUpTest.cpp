@@ -155,6 +155,20 @@ TEST_F(NoseStitches, FiveTapsSewTheCutAndTheNeedleNeverLeavesIt) {
   EXPECT_EQ(player.timesHeard("stitch down.mp3"), 5);
 }
 
+TEST_F(NoseStitches, TheHiddenTopBarTakesNoTouchWhileTheNeedleWaits) {
+  makeMove(player);
+  ASSERT_TRUE(see(kNeedle));
+  ASSERT_FALSE(isTopBarShown());
+  const double start = player.time();
+  for (const float x : {60.0f, 180.0f, 710.0f}) player.tap(inWindow({x, kTopBarY}));
+  player.wait(1.5);
+  EXPECT_EQ(player.scene(), SceneId::Phase4_Nose4);
+  EXPECT_THAT(player.subjects("sound", start), IsEmpty()) << "a press would click";
+  player.tapOn(kNeedle);
+  player.wait(1);
+  EXPECT_EQ(seeAll("skq.png").size(), 1);
+}
+
 TEST_F(NoseStitches, TheLevelEndsAfterTheSecondBandaid) {
   playThroughStep(player, 12);
   expectToGoBack(player, "Bandaids_panel.png", "Use_Bandaids2.png");
