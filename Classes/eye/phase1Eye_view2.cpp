@@ -107,7 +107,7 @@ void phase1Eye_view2::onTouchesEnded(Vec2 point) {
     case Step::Laser: return releaseLaser(wasHeld);
     case Step::Cream: return releaseCream();
     case Step::Scissors: return releaseScissors();
-    case Step::Lashes: return releaseLashes();
+    case Step::Lashes: return releaseLashes(point, wasHeld);
     case Step::Done: return;
   }
 }
@@ -241,13 +241,24 @@ void phase1Eye_view2::pickLashes() {
 }
 
 void phase1Eye_view2::dragLashes(Vec2 point) {
+  lashesMovedAt = point;
   carry(newLashes, point + kAboveFinger);
   if (newLashes->meets(kLashZone)) finishLashes();
 }
 
-void phase1Eye_view2::releaseLashes() {
+void phase1Eye_view2::releaseLashes(Vec2 point, bool wasHeld) {
+  if (!wasHeld) return;
+  if (point == lashesMovedAt) {
+    newLashes->setPosition(kParked);
+    lashesMovedAt = kLashesHome;
+    return putBack();
+  }
+  // The badge and the ring stay, and the next drag, wherever it starts, carries the lashes on.
+  held = true;
+  if (lashesMovedAt == kLashesHome) panelHand->show();
+  if (!newLashes->contains(point)) return;
+  show_UI();
   newLashes->setPosition(kParked);
-  putBack();
 }
 
 void phase1Eye_view2::finishLashes() {

@@ -16,7 +16,8 @@ class phase1Eye_view2 final : public SurgeryScene {
   enum class Stroke { OffTheLine, Placed, Drawing };
 
   static constexpr Vec2 kCreamHome = onPanel(344, 195);
-  static constexpr int kReturnedZ = 1;  ///< of an icon that has been dragged
+  static constexpr Vec2 kLashesHome = onPanel(640, 100);  ///< where the lashes' own spot in the panel is
+  static constexpr int kReturnedZ = 1;                    ///< of an icon that has been dragged
   static constexpr float kGateTime = 0.5f;
 
   void buildPanel();
@@ -67,7 +68,8 @@ class phase1Eye_view2 final : public SurgeryScene {
 
   void pickLashes();
   void dragLashes(Vec2 point);
-  void releaseLashes();
+  /// The lashes go back only when the finger lifts where it last moved them; elsewhere they stay in hand.
+  void releaseLashes(Vec2 point, bool wasHeld);
   void finishLashes();
   void game_complete() { endLevel(nextButton); }
 
@@ -76,6 +78,7 @@ class phase1Eye_view2 final : public SurgeryScene {
   Stroke stroke = Stroke::OffTheLine;
   Vec2 markPoint;       ///< the last move that counted for the laser, which ignores a finger to the left of it
   Vec2 creamMarkPoint;  ///< the same for the cream
+  Vec2 lashesMovedAt = kLashesHome;  ///< the finger at the last move of the lashes, if they have moved
 
   Sprite* nextButton = nullptr;
   Sprite* cottonIcon = nullptr;  ///< is dragged itself

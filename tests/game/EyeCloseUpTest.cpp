@@ -42,10 +42,9 @@ TEST_F(EyeCloseUp, IsPlayedByItsHintsAndEndsTheLevelThreeSecondsAfterTheLashes) 
   EXPECT_THAT(player.audioDevice().loops, IsEmpty());
 }
 
-TEST_F(EyeCloseUp, EachToolReturnsWhenLetGoEarlyWithOrWithoutAMove) {
+TEST_F(EyeCloseUp, EachToolButTheLashesReturnsWhenLetGoEarlyWithOrWithoutAMove) {
   int step = kCotton;
-  for (const char* icon :
-       {"p1cotton.png", "laser_icon.png", "p1ointment_icon.png", "scissors_icon.png", "eye-lash-box.png"}) {
+  for (const char* icon : {"p1cotton.png", "laser_icon.png", "p1ointment_icon.png", "scissors_icon.png"}) {
     SCOPED_TRACE(icon);
     const Vec2 home = see(icon).value().centre();
     const std::size_t promptsBefore = promptsHeard(player).size();
@@ -63,6 +62,40 @@ TEST_F(EyeCloseUp, EachToolReturnsWhenLetGoEarlyWithOrWithoutAMove) {
     EXPECT_FALSE(isDone(step)) << "the tool stayed in hand";
     playThroughStep(player, step++);
   }
+}
+
+TEST_F(EyeCloseUp, TheLashesGoBackOnlyWhenLiftedWhereTheyLastMoved) {
+  playThroughStep(player, kScissors);
+  const std::size_t promptsBefore = promptsHeard(player).size();
+  const auto lashesInSight = [] { return seeAll("eyelash2.png").size() - 1; };  // less those on the eye
+
+  pick("eye-lash-box.png");
+  moveTo({300, 300});
+  EXPECT_EQ(lashesInSight(), 1u);
+  player.lift();
+  EXPECT_EQ(lashesInSight(), 0u);
+  EXPECT_TRUE(isTopBarShown());
+  EXPECT_EQ(hintedPlaces().size(), 1u) << "only the hand at the panel";
+
+  // A tap leaves them in hand, with the badge and the ring.
+  pick("eye-lash-box.png");
+  player.lift();
+  player.wait(0.2);
+  EXPECT_FALSE(isTopBarShown());
+  EXPECT_TRUE(see(kRingPicture) && see(kHandPicture));
+
+  // Lifted away from their last move and inside their picture, they go out of sight but stay in hand.
+  player.down(inWindow({150, 900}));
+  moveTo({300, 300});
+  player.up(inWindow({300, 320}));
+  EXPECT_EQ(lashesInSight(), 0u);
+  EXPECT_TRUE(isTopBarShown());
+  EXPECT_TRUE(see(kRingPicture));
+
+  // Any drag carries them on.
+  player.drag(inWindow({150, 900}), inWindow({400, 540}));
+  EXPECT_TRUE(isDone(kScissors + 1));
+  EXPECT_EQ(promptsHeard(player).size(), promptsBefore + 2) << "the prompt once, and the closing line";
 }
 
 TEST_F(EyeCloseUp, TheCottonNeeds121MovesInsideItsBand) {
