@@ -1,4 +1,5 @@
 #include "tests/game/Play.h"
+#include "tools/walkthrough/Hints.h"
 #include "widgets/HintAnimation.h"
 
 namespace dornquill {
@@ -48,6 +49,43 @@ TEST_F(FaceTreatment, IsPlayedByItsHintsAndTicksItsFirstEntryLast) {
                            seen.name.starts_with("Phase2_swell") || seen.name == "p2_buds.png";
     EXPECT_FALSE(isBlemish) << seen.name;
   }
+}
+
+TEST_F(FaceTreatment, EachToolLetGoEarlyReturnsWithOrWithoutAMoveAndIsStillUsed) {
+  struct Tool {
+    const char* icon;
+    int entry;  ///< none for the anaesthetic
+  };
+  for (const auto& [icon, entry] : std::to_array<Tool>({{"syringe.png", 0},
+                                                        {"p2_laser_icon.png", kLaser},
+                                                        {"p2_ointmentpanel.png", 3},
+                                                        {"p2_pimpals_remover_icon.png", kRemover},
+                                                        {"p2_buds_icon.png", kBuds},
+                                                        {"syringe.png", 1}})) {
+    SCOPED_TRACE(icon);
+    // The last two slide into the panel after the pimples.
+    player.wait(1.7);
+    const Vec2 home = see(icon).value().centre();
+    const std::size_t promptsBefore = promptsHeard(player).size();
+    for (const bool moves : {false, true}) {
+      player.down(home);
+      EXPECT_FALSE(isTopBarShown());
+      if (moves) moveTo({150, 300});
+      player.lift();
+      EXPECT_TRUE(isTopBarShown());
+      EXPECT_THAT(see(icon).value().centre(), IsAt(home, 1));
+      EXPECT_EQ(hintedPlaces().size(), 1u) << "only the hand at the panel";
+      EXPECT_THAT(player.audioDevice().loops, IsEmpty());
+    }
+    EXPECT_EQ(promptsHeard(player).size(), promptsBefore + 1);
+    EXPECT_FALSE(entry != 0 && gameState.progress.of(kFaceView).at(entry)) << "the tool stayed in hand";
+    if (entry == 0) {
+      anaesthetise();
+    } else {
+      playThroughStep(player, entry);
+    }
+  }
+  EXPECT_THAT(finishedSteps(kFaceView), ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(FaceTreatment, TheAnaestheticReturnsUntilItIsPlacedAndThenWaitsForItsTap) {
