@@ -137,8 +137,10 @@ TEST_F(ActionTest, RepeatsCountExactlyAndHugeOnesCostNothing) {
 
 TEST_F(ActionTest, AnActionThatEndsGetsItsStopAndADroppedOneDoesNot) {
   node->run(whenStopped(note("ended")));
-  node->run(sequence(whenStopped(note("passed")), whenStopped(note("dropped"))));
+  node->run(sequence(whenStopped(note("passed")), whenStopped(note("dropped in a sequence"))));
   wait(0.15);
+  node->run(whenStopped(note("dropped alone")));
+  runFrames(2);
   node->stopActions();
   EXPECT_FALSE(node->isBusy());
   wait(1);
