@@ -26,11 +26,13 @@ class Speaker:
     pace: float
 
 
+# A throat even a few percent smaller than the voice's own blurs the words, so the higher speakers get their
+# pitch mostly from `semitones`.
 SPEAKERS = {
     "narrator": Speaker(brightness=1.0, semitones=1.5, liveliness=1.4, pace=0.88),
-    "patient": Speaker(brightness=1.04, semitones=3.5, liveliness=1.8, pace=0.88),
+    "patient": Speaker(brightness=0.98, semitones=4.5, liveliness=1.8, pace=0.88),
     "first girl": Speaker(brightness=0.95, semitones=-0.3, liveliness=1.5, pace=0.92),
-    "second girl": Speaker(brightness=1.08, semitones=4.5, liveliness=1.5, pace=0.9),
+    "second girl": Speaker(brightness=1.02, semitones=5.5, liveliness=1.5, pace=0.9),
 }
 
 # Words that Festival gets wrong, as syllables of (phones, stress).
