@@ -65,6 +65,18 @@ TEST_F(BareStartUp, AMountReportedBeforeTheLaunchCounts) {
   EXPECT_FALSE(showsSplashAfter(1));
 }
 
+TEST_F(BareStartUp, TheLaunchForgetsTheFiguresThatAnEarlierRunRecorded) {
+  store().set("1000", std::string("Main Screen.atlas"));
+  store().set("SpineDataFlag_Main Screen.atlas", true);
+  store().set("SpineDataIndexNumber_Main Screen.atlas", 1);
+  store().set("SpineIndex", 2);
+  store().set("SpineResetData", 1001);
+  game.launch();
+  EXPECT_FALSE(store().get<bool>("SpineDataFlag_Main Screen.atlas"));
+  EXPECT_EQ(store().get<int>("SpineIndex"), 1);
+  EXPECT_EQ(store().get<int>("SpineResetData"), 1000);
+}
+
 TEST_F(BareStartUp, AMissingAnalyticsBridgeIsLogged) {
   GoogleAnalytics::setTrackerWithTrackingId("id");
   GoogleAnalytics::sendScreen("screen");
