@@ -4,6 +4,7 @@
 
 #include "common/Helpers.h"
 #include "engine_additions/SkeletonDataCache.h"
+#include "tests/game/Play.h"
 #include "tools/harness/Player.h"
 #include "tools/walkthrough/Walkthrough.h"
 #include "widgets/Injury_Board.h"
@@ -112,21 +113,32 @@ std::vector<Vec2> boxesOf(View view) {
   // clang-format on
 }
 
+/// Expects just these steps of a view to be ticked on its open board, each in its box, and each tick to be heard in its
+/// turn after the board opened at `opened`.
+void expectTicks(const Player& player, View view, const std::vector<int>& steps, double opened) {
+  const Seen bigBoard = see(numbered("Injury_Big_Borad_%d.png", view)).value();
+  const std::vector<Vec2> boxes = boxesOf(view);
+  const std::vector<Seen> ticks = seeAll(kTick);
+  ASSERT_EQ(ticks.size(), steps.size());
+  std::vector<double> times;
+  for (std::size_t index = 0; const int step : steps) {
+    EXPECT_LT(distance(ticks[index++].centre(), bigBoard.pixel(boxes.at(step - 1))), 0.5f) << "step " << step;
+    times.push_back(opened + 0.2 * step + 0.4);
+  }
+  std::vector<double> heard;
+  for (const GameEvent& event : player.events()) {
+    if (event.time >= opened && event.kind == "sound" && event.subject == kTickSound) heard.push_back(event.time);
+  }
+  EXPECT_THAT(heard, Pointwise(DoubleNear(kTwoFrames), times));
+}
+
 class ChecklistOfView : public Checklist, public testing::WithParamInterface<int> {
  protected:
   /// Opens the board and expects just these steps to be ticked, each in its box and in its turn.
   void expectTicksFor(const std::vector<int>& steps) {
     open();
     player.wait(4);
-    const Seen bigBoard = see(numbered("Injury_Big_Borad_%d.png", view)).value();
-    const std::vector<Seen> ticks = seeAll(kTick);
-    ASSERT_EQ(ticks.size(), steps.size());
-    std::vector<double> times;
-    for (std::size_t index = 0; const int step : steps) {
-      EXPECT_LT(distance(ticks[index++].centre(), bigBoard.pixel(boxes.at(step - 1))), 0.5f) << "step " << step;
-      times.push_back(0.2 * step + 0.4);
-    }
-    EXPECT_THAT(timesOf(kTickSound), about(times));
+    expectTicks(player, view, steps, start);
     player.tapOn(kClose);
   }
 
@@ -156,10 +168,7 @@ TEST(ChecklistInPlay, TicksInEveryViewThatShowsItJustWhatThePlayerHasFinished) {
   player.onFrame = [&] {
     const View view = gameState.Runnnig_View;
     if (view == kNoView) return;
-    std::vector<int> steps;
-    for (int step = 1; step < std::ssize(gameState.progress.of(view)); ++step) {
-      if (gameState.progress.of(view).at(step)) steps.push_back(step);
-    }
+    const std::vector<int> steps = finishedSteps(view);
     if (checking || steps.size() < 2 || std::ranges::count(viewsChecked, view) > 0 || player.finger() ||
         !see(kSmallBoard) || !player.takesInput()) {
       return;
@@ -170,23 +179,7 @@ TEST(ChecklistInPlay, TicksInEveryViewThatShowsItJustWhatThePlayerHasFinished) {
     player.tapOn(kSmallBoard);
     const double opened = player.time();
     player.wait(3.2);
-    const Seen bigBoard = see(numbered("Injury_Big_Borad_%d.png", view)).value();
-    const std::vector<Seen> ticks = seeAll(kTick);
-    std::vector<Vec2> boxes;
-    std::vector<double> times;
-    for (const int step : steps) {
-      boxes.push_back(bigBoard.pixel(boxesOf(view).at(step - 1)));
-      times.push_back(opened + 0.2 * step + 0.4);
-    }
-    ASSERT_EQ(ticks.size(), steps.size());
-    for (std::size_t index = 0; index < ticks.size(); ++index) {
-      EXPECT_LT(distance(ticks[index].centre(), boxes[index]), 0.5f) << "step " << steps[index];
-    }
-    std::vector<double> heard;
-    for (const GameEvent& event : player.events()) {
-      if (event.time >= opened && event.kind == "sound" && event.subject == kTickSound) heard.push_back(event.time);
-    }
-    EXPECT_THAT(heard, Pointwise(DoubleNear(kTwoFrames), times));
+    expectTicks(player, view, steps, opened);
     player.tapOn(kClose);
     checking = false;
   };
