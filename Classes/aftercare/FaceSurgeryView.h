@@ -14,6 +14,8 @@ namespace dornquill {
 class FaceSurgeryView final : public AftercareScene {
  public:
   FaceSurgeryView();
+  static std::unique_ptr<FaceSurgeryView> create() { return std::make_unique<FaceSurgeryView>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   enum class Step { CarryRoll, Wrap, FiveDays, Unwrap, CarryCotton, CottonSettles, Trace, Done };

@@ -11,6 +11,8 @@ namespace dornquill {
 class FatGirlSurgeryViewPart7 final : public AftercareScene {
  public:
   FatGirlSurgeryViewPart7();
+  static std::unique_ptr<FatGirlSurgeryViewPart7> create() { return std::make_unique<FatGirlSurgeryViewPart7>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   enum class Step { Grab, Peel, Clean, Disinfect, Done };

@@ -29,47 +29,38 @@
 #include "story/after_converstion.h"
 
 namespace dornquill {
-namespace {
-
-std::unique_ptr<GameScene> createLayer(SceneId id) {
-  switch (id) {
-    case SceneId::SplashScreen: return std::make_unique<SplashScreen>();
-    case SceneId::Main_Screen: return std::make_unique<Main_Screen>();
-    case SceneId::Level_Screen: return std::make_unique<Level_Screen>();
-    case SceneId::Sub_Level_Screen: return std::make_unique<Sub_Level_Screen>();
-    case SceneId::phase1Eyeview1: return std::make_unique<phase1Eyeview1>();
-    case SceneId::phase1Eye_view2: return std::make_unique<phase1Eye_view2>();
-    case SceneId::Phase2_Face: return std::make_unique<Phase2_Face>();
-    case SceneId::Phase3_Lips1: return std::make_unique<Phase3_Lips1>();
-    case SceneId::Ps_lips_File: return std::make_unique<Ps_lips_File>();
-    case SceneId::PS_File_2: return std::make_unique<PS_File_2>();
-    case SceneId::Phase4_Nose1: return std::make_unique<Phase4_Nose1>();
-    case SceneId::Phase4_Nose2: return std::make_unique<Phase4_Nose2>();
-    case SceneId::Phase4_Nose3: return std::make_unique<Phase4_Nose3>();
-    case SceneId::Phase4_Nose4: return std::make_unique<Phase4_Nose4>();
-    case SceneId::Popup_Conversion: return std::make_unique<Popup_Conversion>();
-    case SceneId::ConversationView: return std::make_unique<ConversationView>();
-    case SceneId::after_converstion: return std::make_unique<after_converstion>();
-    case SceneId::Doctor_Screen: return std::make_unique<Doctor_Screen>();
-    case SceneId::FatGirlSurgeryView: return std::make_unique<FatGirlSurgeryView>();
-    case SceneId::FatGirlSurgeryViewPart2: return std::make_unique<FatGirlSurgeryViewPart2>();
-    case SceneId::FatGirlSurgeryViewPart3: return std::make_unique<FatGirlSurgeryViewPart3>();
-    case SceneId::FatGirlSurgeryViewPart4: return std::make_unique<FatGirlSurgeryViewPart4>();
-    case SceneId::FatGirlSurgeryViewPart5: return std::make_unique<FatGirlSurgeryViewPart5>();
-    case SceneId::FatGirlSurgeryViewPart6: return std::make_unique<FatGirlSurgeryViewPart6>();
-    case SceneId::FatGirlSurgeryViewPart7: return std::make_unique<FatGirlSurgeryViewPart7>();
-    case SceneId::FaceSurgeryView: return std::make_unique<FaceSurgeryView>();
-    case SceneId::BeforeAfterGirlView: return std::make_unique<BeforeAfterGirlView>();
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 std::unique_ptr<Scene> createScene(SceneId id) {
-  std::unique_ptr<Scene> scene = Scene::create();
-  scene->addChild(createLayer(id));
-  return scene;
+  switch (id) {
+    case SceneId::SplashScreen: return SplashScreen::createScene();
+    case SceneId::Main_Screen: return Main_Screen::scene();
+    case SceneId::Level_Screen: return Level_Screen::createScene();
+    case SceneId::Sub_Level_Screen: return Sub_Level_Screen::createScene();
+    case SceneId::phase1Eyeview1: return phase1Eyeview1::scene();
+    case SceneId::phase1Eye_view2: return phase1Eye_view2::scene();
+    case SceneId::Phase2_Face: return Phase2_Face::scene();
+    case SceneId::Phase3_Lips1: return Phase3_Lips1::scene();
+    case SceneId::Ps_lips_File: return Ps_lips_File::scene();
+    case SceneId::PS_File_2: return PS_File_2::scene();
+    case SceneId::Phase4_Nose1: return Phase4_Nose1::scene();
+    case SceneId::Phase4_Nose2: return Phase4_Nose2::scene();
+    case SceneId::Phase4_Nose3: return Phase4_Nose3::scene();
+    case SceneId::Phase4_Nose4: return Phase4_Nose4::scene();
+    case SceneId::Popup_Conversion: return Popup_Conversion::createScene();
+    case SceneId::ConversationView: return ConversationView::createScene();
+    case SceneId::after_converstion: return after_converstion::createScene();
+    case SceneId::Doctor_Screen: return Doctor_Screen::createScene();
+    case SceneId::FatGirlSurgeryView: return FatGirlSurgeryView::createScene();
+    case SceneId::FatGirlSurgeryViewPart2: return FatGirlSurgeryViewPart2::createScene();
+    case SceneId::FatGirlSurgeryViewPart3: return FatGirlSurgeryViewPart3::createScene();
+    case SceneId::FatGirlSurgeryViewPart4: return FatGirlSurgeryViewPart4::createScene();
+    case SceneId::FatGirlSurgeryViewPart5: return FatGirlSurgeryViewPart5::createScene();
+    case SceneId::FatGirlSurgeryViewPart6: return FatGirlSurgeryViewPart6::createScene();
+    case SceneId::FatGirlSurgeryViewPart7: return FatGirlSurgeryViewPart7::createScene();
+    case SceneId::FaceSurgeryView: return FaceSurgeryView::createScene();
+    case SceneId::BeforeAfterGirlView: return BeforeAfterGirlView::createScene();
+  }
+  return nullptr;
 }
 
 }  // namespace dornquill

@@ -25,6 +25,12 @@ void changeTo(SceneId target, Passage passage) {
 
 }  // namespace
 
+std::unique_ptr<Scene> sceneHolding(std::unique_ptr<GameScene> layer) {
+  std::unique_ptr<Scene> scene = Scene::create();
+  scene->addChild(std::move(layer));
+  return scene;
+}
+
 void GameScene::installFactory(Factory factory) {
   sceneFactory = factory;
 }

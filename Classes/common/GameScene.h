@@ -82,4 +82,7 @@ class GameScene : public Layer {
   bool leaving = false;
 };
 
+/// A new scene whose only child is the layer: what each scene class's `scene()` or `createScene()` returns.
+std::unique_ptr<Scene> sceneHolding(std::unique_ptr<GameScene> layer);
+
 }  // namespace dornquill

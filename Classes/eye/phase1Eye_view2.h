@@ -8,6 +8,8 @@ namespace dornquill {
 class phase1Eye_view2 final : public SurgeryScene {
  public:
   phase1Eye_view2();
+  static std::unique_ptr<phase1Eye_view2> create() { return std::make_unique<phase1Eye_view2>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   /// Numbered as on the checklist, where the first eye view has 1 to 4.

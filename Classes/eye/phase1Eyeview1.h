@@ -8,6 +8,8 @@ namespace dornquill {
 class phase1Eyeview1 final : public PreparationScene {
  public:
   phase1Eyeview1();
+  static std::unique_ptr<phase1Eyeview1> create() { return std::make_unique<phase1Eyeview1>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   void pickTool() override;

@@ -14,6 +14,8 @@ namespace dornquill {
 class Phase2_Face final : public SurgeryScene {
  public:
   Phase2_Face();
+  static std::unique_ptr<Phase2_Face> create() { return std::make_unique<Phase2_Face>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   /// What the present step's tool is doing.

@@ -10,6 +10,8 @@ namespace dornquill {
 class FatGirlSurgeryView final : public LiposuctionScene {
  public:
   FatGirlSurgeryView();
+  static std::unique_ptr<FatGirlSurgeryView> create() { return std::make_unique<FatGirlSurgeryView>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   /// The first four have a tool to carry, and are the checklist's entries.

@@ -8,6 +8,8 @@ namespace dornquill {
 class FatGirlSurgeryViewPart2 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart2();
+  static std::unique_ptr<FatGirlSurgeryViewPart2> create() { return std::make_unique<FatGirlSurgeryViewPart2>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 };
 
 }  // namespace dornquill

@@ -8,6 +8,8 @@ namespace dornquill {
 class FatGirlSurgeryViewPart3 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart3();
+  static std::unique_ptr<FatGirlSurgeryViewPart3> create() { return std::make_unique<FatGirlSurgeryViewPart3>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 };
 
 }  // namespace dornquill

@@ -8,6 +8,8 @@ namespace dornquill {
 class FatGirlSurgeryViewPart5 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart5();
+  static std::unique_ptr<FatGirlSurgeryViewPart5> create() { return std::make_unique<FatGirlSurgeryViewPart5>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 };
 
 }  // namespace dornquill

@@ -8,6 +8,8 @@ namespace dornquill {
 class FatGirlSurgeryViewPart6 final : public LiposuctionScene {
  public:
   FatGirlSurgeryViewPart6();
+  static std::unique_ptr<FatGirlSurgeryViewPart6> create() { return std::make_unique<FatGirlSurgeryViewPart6>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 };
 
 }  // namespace dornquill

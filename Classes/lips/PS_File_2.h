@@ -8,6 +8,8 @@ namespace dornquill {
 class PS_File_2 final : public LipsCloseUp {
  public:
   PS_File_2();
+  static std::unique_ptr<PS_File_2> create() { return std::make_unique<PS_File_2>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   enum class ToolState {

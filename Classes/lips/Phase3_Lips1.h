@@ -8,6 +8,8 @@ namespace dornquill {
 class Phase3_Lips1 final : public PreparationScene {
  public:
   Phase3_Lips1();
+  static std::unique_ptr<Phase3_Lips1> create() { return std::make_unique<Phase3_Lips1>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   /// Builds the panel, the tools and their targets.

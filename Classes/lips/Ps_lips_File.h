@@ -10,6 +10,8 @@ namespace dornquill {
 class Ps_lips_File final : public LipsCloseUp {
  public:
   Ps_lips_File();
+  static std::unique_ptr<Ps_lips_File> create() { return std::make_unique<Ps_lips_File>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   enum class Step {

@@ -11,6 +11,8 @@ namespace dornquill {
 class Level_Screen final : public GameScene {
  public:
   Level_Screen();
+  static std::unique_ptr<Level_Screen> create() { return std::make_unique<Level_Screen>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   void addHomeButton();

@@ -10,6 +10,8 @@ class ParticleSetup;
 class Main_Screen final : public GameScene {
  public:
   Main_Screen();
+  static std::unique_ptr<Main_Screen> create() { return std::make_unique<Main_Screen>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   void addScenery();

@@ -8,6 +8,8 @@ namespace dornquill {
 class SplashScreen final : public GameScene {
  public:
   SplashScreen();
+  static std::unique_ptr<SplashScreen> create() { return std::make_unique<SplashScreen>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   void CheckOBB();

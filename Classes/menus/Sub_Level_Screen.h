@@ -8,6 +8,8 @@ namespace dornquill {
 class Sub_Level_Screen final : public GameScene {
  public:
   Sub_Level_Screen();
+  static std::unique_ptr<Sub_Level_Screen> create() { return std::make_unique<Sub_Level_Screen>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   bool onTouchesBegan(Vec2 point) override;

@@ -8,6 +8,8 @@ namespace dornquill {
 class Phase4_Nose1 final : public PreparationScene {
  public:
   Phase4_Nose1();
+  static std::unique_ptr<Phase4_Nose1> create() { return std::make_unique<Phase4_Nose1>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   void addTools();

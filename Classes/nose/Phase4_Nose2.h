@@ -8,6 +8,8 @@ namespace dornquill {
 class Phase4_Nose2 final : public IndexedToolScene {
  public:
   Phase4_Nose2();
+  static std::unique_ptr<Phase4_Nose2> create() { return std::make_unique<Phase4_Nose2>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   void CreateTool();

@@ -8,6 +8,8 @@ namespace dornquill {
 class Phase4_Nose3 final : public IndexedToolScene {
  public:
   Phase4_Nose3();
+  static std::unique_ptr<Phase4_Nose3> create() { return std::make_unique<Phase4_Nose3>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   void CreateTool();

@@ -10,6 +10,8 @@ namespace dornquill {
 class Phase4_Nose4 final : public IndexedToolScene {
  public:
   Phase4_Nose4();
+  static std::unique_ptr<Phase4_Nose4> create() { return std::make_unique<Phase4_Nose4>(); }
+  static std::unique_ptr<Scene> scene() { return sceneHolding(create()); }
 
  private:
   void CreateTool();

@@ -10,6 +10,8 @@ class ParticleSetup;
 class BeforeAfterGirlView final : public TopBarScene {
  public:
   BeforeAfterGirlView();
+  static std::unique_ptr<BeforeAfterGirlView> create() { return std::make_unique<BeforeAfterGirlView>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   /// Gives each girl the next link of her chain of animations, unless she has enough still to play.

@@ -13,6 +13,8 @@ class ParticleSetup;
 class ConversationView final : public StoryScene {
  public:
   ConversationView();
+  static std::unique_ptr<ConversationView> create() { return std::make_unique<ConversationView>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 
  private:
   void addPanel();

@@ -8,6 +8,8 @@ namespace dornquill {
 class after_converstion final : public StoryCardScene {
  public:
   after_converstion();
+  static std::unique_ptr<after_converstion> create() { return std::make_unique<after_converstion>(); }
+  static std::unique_ptr<Scene> createScene() { return sceneHolding(create()); }
 };
 
 }  // namespace dornquill
