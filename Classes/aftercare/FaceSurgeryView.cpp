@@ -105,6 +105,11 @@ void FaceSurgeryView::onTouchesMoved(Vec2 point) {
   }
 }
 
+void FaceSurgeryView::onTouchesEnded(Vec2 point) {
+  logInfo("%.2f,%.2f", point.x, point.y);
+  ToolTouchEnd();
+}
+
 void FaceSurgeryView::ToolTouchEnd() {
   if (step == Step::CarryCotton && heldTool()) eyelids.eyeBlink();
   AftercareScene::ToolTouchEnd();

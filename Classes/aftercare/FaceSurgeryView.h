@@ -25,6 +25,7 @@ class FaceSurgeryView final : public AftercareScene {
 
   void onTouchDown(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;
+  void onTouchesEnded(Vec2 point) override;
   void ToolTouchEnd() override;
 
   // The head bandage.

@@ -49,6 +49,12 @@ int percentageAt(float x, float zeroX, double pointsPerPercent) {
   return static_cast<int>(std::trunc(std::abs(x - zeroX)) / pointsPerPercent);
 }
 
+/// How far a counted move has taken the stroke, and where the finger was.
+void logStroke(int percentage, float x) {
+  logInfo(" dis=%d", percentage);
+  logInfo("current= %f", x);
+}
+
 }  // namespace
 
 // The laser's tip is taken to the start of the line. A second touch draws it along.
@@ -81,6 +87,7 @@ void phase1Eye_view2::carryLaser(Vec2 point) {
 void phase1Eye_view2::drawLaser(Vec2 point) {
   const int percentage = percentageAt(point.x, 300, 2);
   markPoint = point;
+  logStroke(percentage, markPoint.x);
   laserBar->setPercentage(static_cast<float>(percentage));
   laser->setPosition(placeOnWay(kLaserWay, percentage, point.x));
   if (percentage >= kLaserEnough) finishLaser();
@@ -140,6 +147,7 @@ void phase1Eye_view2::spreadCream(Vec2 point) {
   show_UI();
   const int percentage = percentageAt(point.x, 200, 1.7);
   creamMarkPoint = point;
+  logStroke(percentage, creamMarkPoint.x);
   creamBar->setPercentage(static_cast<float>(percentage));
   creamIcon->setPosition(placeOnWay(kCreamWay, percentage, point.x));
   if (percentage >= 100) finishCream();

@@ -22,6 +22,11 @@ constexpr int kNearlyOpaque = 240;
 
 constexpr Vec2 kAboveFinger{0, 70};
 
+/// Where the finger moves and lifts, for those who place things in the scene.
+void logTouch(Vec2 point) {
+  logInfo(" POSX --> %3.0f , POSY-->%3.0f  ", point.x, point.y);
+}
+
 }  // namespace
 
 phase1Eye_view2::phase1Eye_view2() : SurgeryScene(SceneId::phase1Eye_view2, kEyeView, {.hints = 500}) {
@@ -89,6 +94,7 @@ void phase1Eye_view2::onTouchDown(Vec2 point) {
 }
 
 void phase1Eye_view2::onTouchesMoved(Vec2 point) {
+  logTouch(point);
   if (!held) return;
   switch (step) {
     case Step::Cotton: return dragCotton(point);
@@ -101,6 +107,7 @@ void phase1Eye_view2::onTouchesMoved(Vec2 point) {
 }
 
 void phase1Eye_view2::onTouchesEnded(Vec2 point) {
+  logTouch(point);
   const bool wasHeld = std::exchange(held, false);
   switch (step) {
     case Step::Cotton: return releaseCotton(point);

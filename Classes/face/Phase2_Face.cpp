@@ -115,7 +115,8 @@ void Phase2_Face::onTouchesMoved(Vec2 point) {
   }
 }
 
-void Phase2_Face::onTouchesEnded(Vec2 /*point*/) {
+void Phase2_Face::onTouchesEnded(Vec2 point) {
+  logInfo("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
   if (phase != Phase::Held) return;
   returnTool();
   panelHand->show();
@@ -127,6 +128,10 @@ void Phase2_Face::onTouchesEnded(Vec2 /*point*/) {
 
 bool Phase2_Face::isCountedOff() {
   return !tool().targets.empty() && std::ranges::all_of(tool().targets, &Target::treated);
+}
+
+int Phase2_Face::treatedCount() {
+  return static_cast<int>(std::ranges::count_if(tool().targets, &Target::treated));
 }
 
 void Phase2_Face::pickUp() {
@@ -158,6 +163,7 @@ void Phase2_Face::treatTargets(Vec2 finger) {
     Target& target = tool().targets[index];
     if (target.treated || !tipCollider->meets(target.zone)) continue;
     target.treated = true;
+    if (step != FaceStep::Botox) logInfo("%d", treatedCount());
     markers.at(index)->setPosition(kParked);
     switch (step) {
       case FaceStep::Laser: laserSpot(target.blemish); break;
@@ -330,6 +336,7 @@ void Phase2_Face::injectBotox() {
 }
 
 void Phase2_Face::release_syringe2() {
+  logInfo("botox=%d", treatedCount());
   returnTool();
   if (!isCountedOff()) return panelHand->show();
   dimTool(tool().icon, kDimmed);

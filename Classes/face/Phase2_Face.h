@@ -48,6 +48,8 @@ class Phase2_Face final : public SurgeryScene {
   Tool& tool() { return toolOf(step); }
   /// Whether the tool has targets and has treated them all.
   bool isCountedOff();
+  /// How many of its targets the tool has treated; for the botox, the points it has been placed on.
+  int treatedCount();
 
   void onTouchDown(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;

@@ -18,6 +18,8 @@ class Wound final : public Node {
   Vec2 nextCutPoint() const { return plan.cutPath[cutIndex]; }
   void cutFurther();
   bool isOpen() const { return cutIndex == plan.cutPath.size(); }
+  /// How much of the opening shows, in per cent.
+  float openness() const { return woundBar->percentage(); }
 
   /// Makes the next stitch, until isClosed().
   void stitch();

@@ -17,6 +17,10 @@ constexpr float kCutStartX = 400;
 constexpr double kPointsPerPercent = 1.2;
 constexpr float kLongEnough = 95;
 
+/// The knife's states, as the log numbers them.
+constexpr int kKnifeInHand = 2;
+constexpr int kKnifeOnLine = 5;
+
 }  // namespace
 
 void Ps_lips_File::createLowerLip() {
@@ -82,6 +86,7 @@ void Ps_lips_File::finishCotton() {
 void Ps_lips_File::pickKnife(Vec2 point) {
   promptOnce("MAKE THE SCAR CAREFULLY .mp3");
   takeTool();
+  logInfo("MoverCounter=%d", kKnifeInHand);
   knifeIcon->hide();
   knifeInUse->setPosition(point);
   hints->RoundHint(kLowerLipRing, 0);
@@ -95,6 +100,7 @@ void Ps_lips_File::dragKnife(Vec2 point) {
   if (!knifeTipCollider->meets(*antisepticLine)) return;
 
   step = Step::Cut;
+  logInfo("MoverCounter=%d", kKnifeOnLine);
   TapSound();
   letGo();
   knifeInUse->setPosition({434, 601});

@@ -11,6 +11,18 @@ constexpr std::string_view kStripPicture = "lipsZoomWaxStrip1.png";
 constexpr std::string_view kPulledStripPicture = "lipsZoomWaxStrip2.png";
 constexpr std::string_view kHairPicture = "lipsZoomMuchh.png";
 
+/// Logs the strips laid. Each strip is laid once: the first is logged on the right side only, the second on either.
+void logLaidStrip(bool isSecondStrip, bool isOnTheRight) {
+  constexpr int kLaidOnce = 1;
+  if (!isSecondStrip) {
+    if (isOnTheRight) logInfo("intersect_tag_1_2=%d", kLaidOnce);
+  } else if (isOnTheRight) {
+    logInfo("intersect_2=%d", kLaidOnce);
+  } else {
+    logInfo("intersect_1=%d", kLaidOnce);
+  }
+}
+
 }  // namespace
 
 void Ps_lips_File::createUpperLip() {
@@ -65,6 +77,7 @@ void Ps_lips_File::layStrip(Side& side) {
   scheduleOnce(1.0f, &Ps_lips_File::sndWax);
   putStripAway();
   side.pending = false;
+  logLaidStrip(std::ranges::none_of(sides, &Side::pending), &side == &sides.back());
   removeHair(side);
   if (std::ranges::any_of(sides, &Side::pending)) return offerStrip();
 

@@ -70,7 +70,7 @@ class ClinicScene : public TreatmentScene {
   SoundId toolSoundId = SoundId::None;  ///< the latest sound of rubs()
 
  private:
-  void onTouchesEnded(Vec2 /*point*/) final { ToolTouchEnd(); }
+  void onTouchesEnded(Vec2 /*point*/) override { ToolTouchEnd(); }
   Sprite* addBarButton(std::string_view picture, SceneId target, float x, int z);
   void emptyHand();
 
