@@ -14,6 +14,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 struct Outcome {
@@ -44,6 +45,13 @@ TEST(Replay, PrintsWhatHappensAndWhatIsDrawn) {
                                       "2.03\tsprite\tLevel_BG.png\t0.00\t-20.48\t768.00\t1044.48\t255\n"));
   EXPECT_THAT(outcome.out, EndsWith("2.03\tend\n"));
   EXPECT_EQ(readPngSize(shot), (Size{768, 1280}));
+}
+
+TEST(Replay, PrintsTheLogAmongTheEventsWhenVerbose) {
+  const testing_support::IgnoreDriverLeaks driverLeaks;
+  const std::string script = "wait 2\ntap 384 512\n";
+  EXPECT_THAT(replay({"--scene", "FaceSurgeryView", "--verbose"}, script).out, HasSubstr("\tlog\t384.00,512.00\n"));
+  EXPECT_THAT(replay({"--scene", "FaceSurgeryView"}, script).out, Not(HasSubstr("\tlog\t")));
 }
 
 TEST(Replay, RefusesBadInputAndSaysWhere) {

@@ -3,8 +3,11 @@
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlGraphics.h"
 #include "tools/walkthrough/Walkthrough.h"
@@ -12,10 +15,11 @@
 namespace dornquill {
 namespace {
 
-constexpr std::string_view kUsage = R"(usage: dornquill-replay [--scene CLASS] [--seed N] [FILE]
+constexpr std::string_view kUsage = R"(usage: dornquill-replay [--scene CLASS] [--seed N] [--verbose] [FILE]
 
 Plays the game by the commands in FILE or on standard input, one a line; # starts a comment.
-Points are in the window's 768 x 1024 frame, from its bottom left.
+Points are in the window's 768 x 1024 frame, from its bottom left. With --verbose, the game's log is printed
+among what happens, as "log" lines.
 
   wait SECONDS                    run that many seconds of frames
   down X Y, move X Y, up X Y      one touch event, then one frame
@@ -36,6 +40,7 @@ struct Arguments {
   GameOptions game;
   std::optional<std::string> file;
   bool wantsHelp = false;
+  bool verbose = false;
 };
 
 /// The words of one line. Asking for one that is not there, or not as it should be, throws.
@@ -82,6 +87,8 @@ Arguments parseArguments(std::span<const std::string> words) {
     } else if (*word == "--scene") {
       arguments.game.scene = sceneNamed(value());
       if (!arguments.game.scene) throw std::runtime_error("unknown scene class \"" + *word + "\"");
+    } else if (*word == "--verbose") {
+      arguments.verbose = true;
     } else if (*word == "--seed") {
       arguments.game.seed = Words(value()).number<std::uint64_t>(0, UINT64_MAX);
     } else if (word->starts_with("--") || arguments.file) {
@@ -130,14 +137,34 @@ std::function<void()> parseCommand(const std::string& name, Words& words, Player
   throw std::runtime_error("unknown command \"" + name + "\"");
 }
 
-void play(GameOptions options, std::istream& commands, std::ostream& out) {
+/// Prints the log's lines among the events, for as long as it lives. Warnings go to standard error as before.
+class PrintedLog {
+ public:
+  PrintedLog(std::ostream& out, std::ostream& errors, const Player& clock) {
+    engine::setLogSink([&out, &errors, &clock](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Warning) {
+        errors << "warning: " << line << '\n';
+      } else {
+        out << std::fixed << std::setprecision(2) << clock.time() << "\tlog\t" << line << '\n';
+      }
+    });
+  }
+  PrintedLog(const PrintedLog&) = delete;
+  PrintedLog& operator=(const PrintedLog&) = delete;
+  ~PrintedLog() { engine::setLogSink(nullptr); }
+};
+
+void play(const Arguments& arguments, std::istream& commands, std::ostream& out, std::ostream& errors) {
   SdlGraphics sdlGraphics;
   const TempFolder writable;
+  GameOptions options = arguments.game;
   options.graphics = &sdlGraphics;
   options.writableFolder = writable.path();
   options.onEvent = [&out](const GameEvent& event) { printEvent(out, event); };
   out << std::fixed << std::setprecision(2);
   Player player(std::move(options));
+  std::optional<PrintedLog> log;
+  if (arguments.verbose) log.emplace(out, errors, player);
 
   std::string line;
   for (int lineNumber = 1; out.flush(), std::getline(commands, line); ++lineNumber) {
@@ -162,15 +189,15 @@ void printEvent(std::ostream& out, const GameEvent& event) {
 
 int runReplay(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& errors) {
   try {
-    const auto [game, file, wantsHelp] = parseArguments(arguments);
-    if (wantsHelp) {
+    const Arguments parsed = parseArguments(arguments);
+    if (parsed.wantsHelp) {
       out << kUsage;
-    } else if (file) {
-      std::ifstream commands(*file);
-      if (!commands) throw std::runtime_error("cannot read \"" + *file + "\"");
-      play(game, commands, out);
+    } else if (parsed.file) {
+      std::ifstream commands(*parsed.file);
+      if (!commands) throw std::runtime_error("cannot read \"" + *parsed.file + "\"");
+      play(parsed, commands, out, errors);
     } else {
-      play(game, in, out);
+      play(parsed, in, out, errors);
     }
     return 0;
   } catch (const std::runtime_error& error) {
