@@ -65,8 +65,15 @@ FatGirlSurgeryView::FatGirlSurgeryView()
           .closeUp = "ph5_left_side_char.png",
           .areas =
               {
-                  {.site = &kUpperStomach, .view = kUpperLeftStomachView, .boardZ = kBoardOverAllZ, .boardJumps = true},
-                  {.site = &kLowerStomach, .view = kLowerLeftStomachView, .boardZ = kBoardOverAllZ},
+                  {.site = &kUpperStomach,
+                   .view = kUpperLeftStomachView,
+                   .boardZ = kBoardOverAllZ,
+                   .boardJumps = true,
+                   .cutLog = "LSKnife_prgress=%f"},
+                  {.site = &kLowerStomach,
+                   .view = kLowerLeftStomachView,
+                   .boardZ = kBoardOverAllZ,
+                   .cutLog = "LSKnife_LW_prgress=%f"},
               },
           .next = SceneId::FatGirlSurgeryViewPart2,
       }),

@@ -23,6 +23,7 @@ class LiposuctionScene : public ClinicScene {
     View view = kNoView;
     int boardZ = kBoardZ;
     bool boardJumps = false;  ///< with each reward
+    const char* cutLog = nullptr;  ///< logged at each point of the cut, with how far the wound is open
   };
 
   struct Operation {

@@ -59,7 +59,6 @@ struct Cut {
   Vec2 slideTo;
   Vec2 burst;
   bool armingHidesSlide = false;
-  const char* log = nullptr;  ///< the format of a line for each point of the path, given the wound's percentage
 };
 
 struct Suction {

@@ -85,7 +85,7 @@ void LiposuctionScene::cut(Vec2 finger) {
   hints->HideHint();
   tool->setPosition(next);
   wound->cutFurther();
-  if (site().cut.log) logInfo(site().cut.log, wound->openness());
+  if (area->cutLog) logInfo(area->cutLog, wound->openness());
   if (!wound->isOpen()) return;
 
   audio().stopAllEffects();

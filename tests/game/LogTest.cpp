@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,21 +9,42 @@
 namespace dornquill {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Matcher;
 using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
 
-enum class Play { TapTheMiddle, ToTheEnd };
+void tapTheMiddle(Player& player) {
+  player.tap(kCentre);  // the middle of the window is the middle of the squeezed scene
+}
 
-/// Lines that a scene writes to the log, word for word and blank for blank, when it is played so.
+void toTheEnd(Player& player) {
+  ASSERT_TRUE(playScene(player));
+}
+
+/// The first wax strip goes on the right, where the walkthrough puts the second.
+void waxRightThenLeft(Player& player) {
+  const std::vector<Seen> hair = seeAll("lipsZoomMuchh.png");
+  ASSERT_EQ(hair.size(), 2u);
+  const auto [left, right] = std::ranges::minmax(hair, {}, [](const Seen& seen) { return seen.box.centre().x; });
+  for (const Seen& side : {right, left}) {
+    player.drag(see("lipsZoomWaxBox.png").value().centre(), side.box.centre() - Vec2{0, 40});
+    player.wait(1);
+  }
+}
+
+/// What a scene writes to the log, word for word and blank for blank, when it is played so.
 struct LoggedPlay {
   SceneId scene;
-  Play play;
-  std::vector<Matcher<std::string>> lines;
+  void (*play)(Player&);
+  Matcher<const std::vector<std::string>&> log;
 };
 
 void PrintTo(const LoggedPlay& logged, std::ostream* out) {
-  *out << nameOf(logged.scene) << (logged.play == Play::ToTheEnd ? " to the end" : " tapped");
+  *out << nameOf(logged.scene);
 }
 
 class SceneLog : public testing::TestWithParam<LoggedPlay> {};
@@ -31,31 +53,36 @@ TEST_P(SceneLog, HoldsTheLinesOfWhatThePlayerDid) {
   testing_support::LogCapture log;
   Player player(GetParam().scene);
   player.wait(1.5);
-  if (GetParam().play == Play::ToTheEnd) {
-    ASSERT_TRUE(playScene(player));
-  } else {
-    player.tap(kCentre);  // the middle of the window is the middle of the squeezed scene
-  }
-  EXPECT_THAT(log.infos, IsSupersetOf(GetParam().lines));
+  GetParam().play(player);
+  EXPECT_THAT(log.infos, GetParam().log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneLog,
-    testing::Values(LoggedPlay{SceneId::phase1Eye_view2, Play::TapTheMiddle, {" POSX --> 384 , POSY-->512  "}},
-                    LoggedPlay{SceneId::phase1Eye_view2,
-                               Play::ToTheEnd,
-                               {MatchesRegex(" dis=[0-9]+"), MatchesRegex("current= [0-9]+\\.[0-9]{6}")}},
-                    LoggedPlay{SceneId::Phase2_Face, Play::TapTheMiddle, {"POSX*384,POSY*512"}},
-                    // A count of three is the third pimple or the third smudge; five botox points make the last line.
-                    LoggedPlay{SceneId::Phase2_Face, Play::ToTheEnd, {"3", "botox=1", "botox=5"}},
-                    LoggedPlay{
-                        SceneId::Ps_lips_File, Play::ToTheEnd, {"MoverCounter=2", "MoverCounter=5", "intersect_2=1"}},
-                    // The upper cut opens 3.8 per cent a point and the 27th fills it; the lower one opens 10 a point.
-                    LoggedPlay{SceneId::FatGirlSurgeryView,
-                               Play::ToTheEnd,
-                               {"LSKnife_prgress=3.800000", "LSKnife_prgress=100.000000",
-                                "LSKnife_LW_prgress=10.000000", "LSKnife_LW_prgress=100.000000"}},
-                    LoggedPlay{SceneId::FaceSurgeryView, Play::TapTheMiddle, {"384.00,512.00"}}));
+    testing::Values(
+        LoggedPlay{SceneId::phase1Eye_view2, tapTheMiddle, IsSupersetOf({" POSX --> 384 , POSY-->512  "})},
+        LoggedPlay{SceneId::phase1Eye_view2,
+                   toTheEnd,
+                   IsSupersetOf({MatchesRegex(" dis=[0-9]+"), MatchesRegex("current= [0-9]+\\.[0-9]{6}")})},
+        // The checklist logs the same tap in its own frame, 44 points higher.
+        LoggedPlay{SceneId::Phase2_Face, tapTheMiddle, IsSupersetOf({"POSX*384,POSY*512"})},
+        // A count of three is the third pimple or the third smudge; five botox points make the last line.
+        LoggedPlay{SceneId::Phase2_Face, toTheEnd, IsSupersetOf({"3", "botox=1", "botox=5"})},
+        LoggedPlay{SceneId::Ps_lips_File,
+                   toTheEnd,
+                   IsSupersetOf({"MoverCounter=2", "MoverCounter=5", "intersect_2=1"})},
+        // Only the first strip laid on the right is logged, and either side of the second.
+        LoggedPlay{SceneId::Ps_lips_File,
+                   waxRightThenLeft,
+                   AllOf(Contains("intersect_tag_1_2=1"), Contains("intersect_1=1"), Not(Contains("intersect_2=1")))},
+        // The upper cut opens 3.8 per cent a point and the 27th fills it; the lower one opens 10 a point.
+        LoggedPlay{SceneId::FatGirlSurgeryView,
+                   toTheEnd,
+                   IsSupersetOf({"LSKnife_prgress=3.800000", "LSKnife_prgress=100.000000",
+                                 "LSKnife_LW_prgress=10.000000", "LSKnife_LW_prgress=100.000000"})},
+        // Its mirror image cuts the same places, and logs none of it.
+        LoggedPlay{SceneId::FatGirlSurgeryViewPart2, toTheEnd, Not(Contains(StartsWith("LSKnife")))},
+        LoggedPlay{SceneId::FaceSurgeryView, tapTheMiddle, IsSupersetOf({"384.00,512.00"})}));
 
 }  // namespace
 }  // namespace dornquill
