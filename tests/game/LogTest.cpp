@@ -21,6 +21,13 @@ void tapTheMiddle(Player& player) {
   player.tap(kCentre);  // the middle of the window is the middle of the squeezed scene
 }
 
+/// A finger that moves a little way to the right and lifts where it went down.
+void nudgeInTheMiddle(Player& player) {
+  player.down(kCentre);
+  player.move(kCentre + Vec2{16, 0});
+  player.up(kCentre);
+}
+
 void toTheEnd(Player& player) {
   ASSERT_TRUE(playScene(player));
 }
@@ -60,7 +67,9 @@ TEST_P(SceneLog, HoldsTheLinesOfWhatThePlayerDid) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneLog,
     testing::Values(
-        LoggedPlay{SceneId::phase1Eye_view2, tapTheMiddle, IsSupersetOf({" POSX --> 384 , POSY-->512  "})},
+        LoggedPlay{SceneId::phase1Eye_view2,
+                   nudgeInTheMiddle,
+                   IsSupersetOf({" POSX --> 400 , POSY-->512  ", " POSX --> 384 , POSY-->512  "})},
         LoggedPlay{SceneId::phase1Eye_view2,
                    toTheEnd,
                    IsSupersetOf({MatchesRegex(" dis=[0-9]+"), MatchesRegex("current= [0-9]+\\.[0-9]{6}")})},
@@ -68,10 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoggedPlay{SceneId::Phase2_Face, tapTheMiddle, IsSupersetOf({"POSX*384,POSY*512"})},
         // A count of three is the third pimple or the third smudge; five botox points make the last line.
         LoggedPlay{SceneId::Phase2_Face, toTheEnd, IsSupersetOf({"3", "botox=1", "botox=5"})},
+        // The walkthrough lays the first strip on the left, which is not logged, and the second on the right.
         LoggedPlay{SceneId::Ps_lips_File,
                    toTheEnd,
-                   IsSupersetOf({"MoverCounter=2", "MoverCounter=5", "intersect_2=1"})},
-        // Only the first strip laid on the right is logged, and either side of the second.
+                   AllOf(IsSupersetOf({"MoverCounter=2", "MoverCounter=5", "intersect_2=1"}),
+                         Not(Contains(StartsWith("intersect_tag"))),
+                         Not(Contains("intersect_1=1")))},
         LoggedPlay{SceneId::Ps_lips_File,
                    waxRightThenLeft,
                    AllOf(Contains("intersect_tag_1_2=1"), Contains("intersect_1=1"), Not(Contains("intersect_2=1")))},
