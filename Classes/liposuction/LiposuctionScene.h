@@ -22,7 +22,7 @@ class LiposuctionScene : public ClinicScene {
     const Site* site = nullptr;
     View view = kNoView;
     int boardZ = kBoardZ;
-    bool boardJumps = false;  ///< with each reward
+    bool boardJumps = false;       ///< with each reward
     const char* cutLog = nullptr;  ///< logged at each point of the cut, with how far the wound is open
   };
 

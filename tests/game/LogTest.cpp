@@ -67,28 +67,22 @@ TEST_P(SceneLog, HoldsTheLinesOfWhatThePlayerDid) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneLog,
     testing::Values(
-        LoggedPlay{SceneId::phase1Eye_view2,
-                   nudgeInTheMiddle,
+        LoggedPlay{SceneId::phase1Eye_view2, nudgeInTheMiddle,
                    IsSupersetOf({" POSX --> 400 , POSY-->512  ", " POSX --> 384 , POSY-->512  "})},
-        LoggedPlay{SceneId::phase1Eye_view2,
-                   toTheEnd,
+        LoggedPlay{SceneId::phase1Eye_view2, toTheEnd,
                    IsSupersetOf({MatchesRegex(" dis=[0-9]+"), MatchesRegex("current= [0-9]+\\.[0-9]{6}")})},
         // The checklist logs the same tap in its own frame, 44 points higher.
         LoggedPlay{SceneId::Phase2_Face, tapTheMiddle, IsSupersetOf({"POSX*384,POSY*512"})},
         // A count of three is the third pimple or the third smudge; five botox points make the last line.
         LoggedPlay{SceneId::Phase2_Face, toTheEnd, IsSupersetOf({"3", "botox=1", "botox=5"})},
         // The walkthrough lays the first strip on the left, which is not logged, and the second on the right.
-        LoggedPlay{SceneId::Ps_lips_File,
-                   toTheEnd,
+        LoggedPlay{SceneId::Ps_lips_File, toTheEnd,
                    AllOf(IsSupersetOf({"MoverCounter=2", "MoverCounter=5", "intersect_2=1"}),
-                         Not(Contains(StartsWith("intersect_tag"))),
-                         Not(Contains("intersect_1=1")))},
-        LoggedPlay{SceneId::Ps_lips_File,
-                   waxRightThenLeft,
+                         Not(Contains(StartsWith("intersect_tag"))), Not(Contains("intersect_1=1")))},
+        LoggedPlay{SceneId::Ps_lips_File, waxRightThenLeft,
                    AllOf(Contains("intersect_tag_1_2=1"), Contains("intersect_1=1"), Not(Contains("intersect_2=1")))},
         // The upper cut opens 3.8 per cent a point and the 27th fills it; the lower one opens 10 a point.
-        LoggedPlay{SceneId::FatGirlSurgeryView,
-                   toTheEnd,
+        LoggedPlay{SceneId::FatGirlSurgeryView, toTheEnd,
                    IsSupersetOf({"LSKnife_prgress=3.800000", "LSKnife_prgress=100.000000",
                                  "LSKnife_LW_prgress=10.000000", "LSKnife_LW_prgress=100.000000"})},
         // Its mirror image cuts the same places, and logs none of it.
