@@ -27,6 +27,8 @@ void TreatmentScene::onKeyReleased(int keyCode) {
     dropGuard();
     holdGuard(0.5f);
   } else if (!isGuarded()) {
+    // Nothing that the scene still had planned, a line least of all, may follow it into the next one.
+    cancelPlans();
     audio().stopAllEffects();
     leaveFor(SceneId::Level_Screen, roundFade(1.0f));
   }

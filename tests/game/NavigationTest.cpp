@@ -3,6 +3,8 @@
 #include "common/Announce.h"
 #include "story/StoryScene.h"
 #include "tools/harness/Player.h"
+#include "tools/walkthrough/Hints.h"
+#include "tools/walkthrough/Walkthrough.h"
 
 namespace dornquill {
 namespace {
@@ -114,6 +116,96 @@ TEST_P(Navigation, TheKeysThatTheSceneHearsLeadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Navigation, testing::ValuesIn(kExits), testing::PrintToStringParamName());
+
+/// Whether the last playing of a sound was stopped, alone or with all others, before a scene was built.
+bool wasCutBefore(const Player& player, std::string_view sound, SceneId next) {
+  const std::vector<GameEvent>& events = player.events();
+  const auto started = std::ranges::find_if(events.rbegin(), events.rend(), [sound](const GameEvent& event) {
+                         return event.kind == "sound" && event.subject == sound;
+                       }).base();
+  const auto built = std::ranges::find(started, events.end(), std::string(kScreenPrefix) + std::string(nameOf(next)),
+                                       &GameEvent::subject);
+  return std::ranges::any_of(started, built, [sound](const GameEvent& event) {
+    return event.kind == "stop" && (event.subject == "all" || event.subject == sound);
+  });
+}
+
+TEST(Leaving, AVoiceEndsWithTheSceneThatATopBarButtonOrTheBackKeyLeaves) {
+  struct Case {
+    SceneId scene;
+    std::string_view voice;
+    std::optional<std::string_view> button;  ///< or else the back key
+    SceneId next;
+  };
+  // Each voice lasts well beyond the press, which comes a second after the scene was built and after the voice began.
+  for (const auto& [scene, voice, button, next] : {
+           Case{phase1Eyeview1, "NEED TO DO A PLASTIC SURGERY.mp3", kLevelButtonPicture, Level_Screen},
+           {phase1Eyeview1, "NEED TO DO A PLASTIC SURGERY.mp3", std::nullopt, Level_Screen},
+           {ConversationView, "Hey!.mp3", kSkipButtonPicture, after_converstion},
+           {ConversationView, "Hey!.mp3", std::nullopt, after_converstion},
+           {Doctor_Screen, "click anywhere to continue.mp3", std::nullopt, FatGirlSurgeryView},
+           {FatGirlSurgeryView, "let's do the surgery.mp3", kLevelButtonPicture, Level_Screen},
+           {FatGirlSurgeryView, "let's do the surgery.mp3", std::nullopt, Level_Screen},
+           {FatGirlSurgeryViewPart7, "tap on the bandage to remove it.mp3", kPrevButtonPicture, Phase4_Nose1},
+           {FatGirlSurgeryViewPart7, "tap on the bandage to remove it.mp3", std::nullopt, Level_Screen},
+       }) {
+    SCOPED_TRACE(testing::Message() << nameOf(scene) << ", " << button.value_or("the back key"));
+    Player player(scene);
+    ASSERT_TRUE(player.waitUntil([&player, line = voice] { return player.timesHeard(line) == 1; }, 2));
+    player.wait(std::max(0.1, 1.1 - player.time()));
+    if (button) {
+      player.tapOn(*button);
+    } else {
+      player.key(kKeyBack);
+    }
+    ASSERT_TRUE(player.waitForScene(next, 2.5));
+    EXPECT_TRUE(wasCutBefore(player, voice, next));
+  }
+}
+
+TEST(Leaving, TheBackKeyDropsALineThatTheSceneWasStillToSpeak) {
+  // The lip cries out 1.4 s after the injection; the back key comes in between.
+  Player player(Ps_lips_File);
+  const auto isAtTheCut = [] { return gameState.progress.of(gameState.Runnnig_View).at(2); };
+  for (int move = 0; move < 100 && !isAtTheCut(); ++move) makeMove(player);
+  ASSERT_TRUE(isAtTheCut()) << "the syringe lies at the cut";
+  ASSERT_EQ(player.timesHeard("injection.mp3"), 1) << "the filling only";
+  player.wait(0.5);
+  player.tap(inWindow({272, 561}));  // where the syringe lies
+  ASSERT_EQ(player.timesHeard("injection.mp3"), 2);
+  player.wait(0.5);
+  const double pressed = player.time();
+  player.key(kKeyBack);
+  player.wait(2);
+  EXPECT_EQ(player.timesHeard("AW THAT'S PAINFUL .mp3"), 0);
+  EXPECT_THAT(scenesBuilt(player, pressed), ElementsAre(Level_Screen));
+}
+
+TEST(BackKey, WaitsForTheVoiceLineThatHoldsTheGuardInTheTummyScenes) {
+  constexpr double kCottonSwabLine = 1.57;
+  constexpr double kInjectionLine = 1.93;
+  for (const auto& [scene, tool, line] : {std::tuple(FatGirlSurgeryView, "ph5_tool_use1.png", kCottonSwabLine),
+                                          {FatGirlSurgeryViewPart2, "ph5_tool_use4.png", kInjectionLine}}) {
+    SCOPED_TRACE(nameOf(scene));
+    Player player(scene);
+    if (scene == FatGirlSurgeryViewPart2) {
+      player.wait(1.5);
+      player.tap(watchHints(player).tappingHand.value());  // on the upper area, whose tools then come in
+    }
+    ASSERT_TRUE(player.waitUntil([picture = tool] { return see(picture).has_value(); }, 3));
+    player.wait(1);
+    const double picked = player.time();
+    player.tapOn(tool);
+    player.wait(0.5);
+    player.key(kKeyBack);
+    player.wait(line - 0.6);
+    player.key(kKeyBack);
+    player.wait(1.5);
+    EXPECT_THAT(scenesBuilt(player, picked), IsEmpty()) << "a key in the line is dropped, not kept for later";
+    player.key(kKeyBack);
+    EXPECT_THAT(scenesBuilt(player, picked), ElementsAre(Level_Screen));
+  }
+}
 
 TEST(BackKey, FirstClosesTheChecklistAndThenWaitsHalfASecond) {
   for (const SceneId scene : {phase1Eyeview1, Phase2_Face, PS_File_2, Phase4_Nose3, FatGirlSurgeryViewPart4}) {
