@@ -51,8 +51,10 @@ void IndexedToolScene::onTouchesMoved(Vec2 point) {
   onToolDragged(point);
 }
 
-void IndexedToolScene::onTouchesEnded(Vec2 /*point*/) {
+void IndexedToolScene::onTouchesEnded(Vec2 point) {
   if (toolState == ToolState::InHand) EndTool();
+  onLift();
+  logInfo("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
 }
 
 void IndexedToolScene::pickTool(Vec2 point) {

@@ -57,8 +57,10 @@ class IndexedToolScene : public SurgeryScene {
   virtual void onToolDragged(Vec2 point) = 0;
   /// A touch anywhere, while the tool is placed.
   virtual void onTouchWhilePlaced(Vec2 point) = 0;
+  /// A lift, once a tool in hand has been put back.
+  virtual void onLift() {}
   void onTouchesMoved(Vec2 point) override;
-  void onTouchesEnded(Vec2 point) override;
+  void onTouchesEnded(Vec2 point) final;
 
   ToolState toolState = ToolState::OnPanel;
   int nextTool = 0;  ///< the index of the tool whose turn it is

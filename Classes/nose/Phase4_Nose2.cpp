@@ -118,8 +118,8 @@ void Phase4_Nose2::onTouchesMoved(Vec2 point) {
   IndexedToolScene::onTouchesMoved(point);
 }
 
-void Phase4_Nose2::onTouchesEnded(Vec2 point) {
-  if (toolState != ToolState::Guided) return IndexedToolScene::onTouchesEnded(point);
+void Phase4_Nose2::onLift() {
+  if (toolState != ToolState::Guided) return;
   toolState = ToolState::Placed;
   hints->TwoWayHintAnimation(0, kSlideStart, kResumeSlideEnd);
 }

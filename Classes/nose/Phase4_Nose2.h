@@ -18,7 +18,7 @@ class Phase4_Nose2 final : public IndexedToolScene {
   void onToolDragged(Vec2 point) override;
   void onTouchWhilePlaced(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;
-  void onTouchesEnded(Vec2 point) override;
+  void onLift() override;
 
   void rubCotton();
 

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                          Not(Contains(StartsWith("intersect_tag"))), Not(Contains("intersect_1=1")))},
         LoggedPlay{SceneId::Ps_lips_File, waxRightThenLeft,
                    AllOf(Contains("intersect_tag_1_2=1"), Contains("intersect_1=1"), Not(Contains("intersect_2=1")))},
+        // The checklist logs each lift too, in a frame that here is the scene's own.
+        LoggedPlay{SceneId::Phase4_Nose2, tapTheMiddle, Contains("POSX*384,POSY*512").Times(2)},
         // The upper cut opens 3.8 per cent a point and the 27th fills it; the lower one opens 10 a point.
         LoggedPlay{SceneId::FatGirlSurgeryView, toTheEnd,
                    IsSupersetOf({"LSKnife_prgress=3.800000", "LSKnife_prgress=100.000000",
