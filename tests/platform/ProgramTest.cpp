@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -73,14 +75,25 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
   EXPECT_THAT(game.output(), MatchesRegex("([^\n]*XDG_RUNTIME_DIR[^\n]*\n)*warning: [^\n]*no audio device[^\n]*\n"));
 }
 
-TEST_F(Program, FillsTheScreenBetweenBars) {
+TEST_F(Program, FillsTheScreenBetweenBarsUntilF11AndQuitsOnCtrlQ) {
   VirtualScreen screen(1000, 500);
   Process game = start(screen.variable(), {"--fullscreen"});
   ASSERT_TRUE(screen.awaitWindow()) << game.output();
 
   const auto isBlack = [&](int x) { return screen.look().at(x, 250) == engine::Color{0, 0, 0}; };
-  ASSERT_TRUE(eventually([&] { return !isBlack(352) && !isBlack(647); }));
-  EXPECT_TRUE(isBlack(348) && isBlack(651));
+  const auto showsBetweenBars = [&] { return !isBlack(352) && !isBlack(647) && isBlack(348) && isBlack(651); };
+  const auto isWindow = [&] {
+    const Pixels window = screen.look();
+    return window.height < 500 && std::abs(window.width - window.height * 0.6) <= 1;
+  };
+  EXPECT_TRUE(eventually(showsBetweenBars));
+  screen.hitKey("F11");
+  EXPECT_TRUE(eventually(isWindow));
+  screen.hitKey("F11");
+  EXPECT_TRUE(eventually(showsBetweenBars));
+
+  screen.hitKey("ctrl+q");
+  EXPECT_EQ(game.finish(), 0) << game.output();
 }
 
 TEST_F(Program, SaysWhyItDoesNotStart) {
