@@ -25,13 +25,23 @@ bool looksLike(const Pixels& a, const Pixels& b) {
   return alike > kGrid * kGrid * 9 / 10;
 }
 
-/// The real program, for a user of its own who has no audio device.
+/// The real program, for a user of its own who has no audio device and no desktop session.
 class Program : public Test {
  protected:
-  Process start(const std::string& display, std::vector<std::string> words) const {
-    words.insert(words.begin(),
-                 {"--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", display,
-                  "SDL_AUDIODRIVER=absent", "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path(), program});
+  /// The environment's words come after the usual ones, and so override them.
+  Process start(const std::string& display, std::vector<std::string> arguments,
+                std::vector<std::string> environment = {}) const {
+    std::vector<std::string> words{"--chdir=/",
+                                   "--unset=WAYLAND_DISPLAY",
+                                   "--unset=XDG_RUNTIME_DIR",
+                                   "--unset=SDL_VIDEODRIVER",
+                                   display,
+                                   "SDL_AUDIODRIVER=absent",
+                                   "ASAN_OPTIONS=detect_leaks=0",
+                                   "XDG_DATA_HOME=" + home.path()};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.push_back(program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
     return Process(std::move(words));
   }
 
@@ -63,8 +73,10 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
   EXPECT_TRUE(std::filesystem::exists(prefix.path() + "/share/applications/dornquill.desktop"));
   program = prefix.path() + "/bin/dornquill";
 
+  // ALSA finds no sound card in an empty configuration, and would say so in lines of its own.
+  const std::string noCards = home.write("asound.conf", "");
   VirtualScreen screen(800, 600);
-  Process game = start(screen.variable(), {});
+  Process game = start(screen.variable(), {}, {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + noCards});
   ASSERT_TRUE(screen.awaitWindow()) << game.output();
   const Pixels window = screen.look();
   EXPECT_LT(window.height, 600);
@@ -72,7 +84,7 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
 
   screen.close();
   EXPECT_EQ(game.finish(), 0) << game.output();
-  EXPECT_THAT(game.output(), MatchesRegex("([^\n]*XDG_RUNTIME_DIR[^\n]*\n)*warning: [^\n]*no audio device[^\n]*\n"));
+  EXPECT_THAT(game.output(), MatchesRegex("warning: [^\n]*no audio device[^\n]*\n"));
 }
 
 TEST_F(Program, FillsTheScreenBetweenBarsUntilF11AndQuitsOnCtrlQ) {
@@ -114,6 +126,10 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
     Process game = start("DISPLAY=", arguments);
     EXPECT_EQ(game.finish(), status) << game.output();
     EXPECT_THAT(game.output(), HasSubstr(message));
+    // Looking for a display, SDL tries Wayland too, which would complain of a missing XDG_RUNTIME_DIR.
+    if (status == 1) {
+      EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
+    }
   }
 }
 
