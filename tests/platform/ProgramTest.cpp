@@ -133,12 +133,13 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
   }
 }
 
-/// The real program at its title screen, with a viewer that only prints what it is given.
+/// The real program at its title screen, with a viewer that notes what it is given, complains and fails, as the
+/// desktop's opener does when there is no program to show a picture.
 class Playing : public Program {
  protected:
   void SetUp() override {
-    std::filesystem::permissions(home.write("xdg-open", "#!/bin/sh\necho \"viewing $1\"\n"),
-                                 std::filesystem::perms::owner_all);
+    const std::string viewer = "#!/bin/sh\necho \"viewing $1\" >> \"$0.seen\"\necho 'no method available' >&2\nexit 3\n";
+    std::filesystem::permissions(home.write("xdg-open", viewer), std::filesystem::perms::owner_all);
     ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
   }
 
@@ -189,8 +190,11 @@ TEST_F(Playing, AScreenshotIsSharedOnlyIfItWasSaved) {
   EXPECT_THAT(game.output(), Not(HasSubstr("SaveImageAndroidJNI")));
 
   std::filesystem::remove(picture);
-  ASSERT_TRUE(until("viewing " + picture, pressShare));
+  ASSERT_TRUE(until("warning: cannot show \"" + picture + "\": xdg-open ended with status 3", pressShare));
+  EXPECT_THAT(engine::readFile(home.path() + "/xdg-open.seen"), HasSubstr("viewing " + picture + "\n"));
   EXPECT_THAT(Pixels::load(picture), FieldsAre(768, 1024, _));
+  EXPECT_THAT(game.output(), Not(HasSubstr("no method")));
+  EXPECT_TRUE(eventually([&] { return game.children().empty(); }));
 }
 
 }  // namespace
