@@ -16,10 +16,12 @@ F11 switches between the window and the full screen, and Ctrl+Q quits.
   --content DIR   take the pictures and sounds from DIR: a folder named Qorv, or the folder that holds it
   --verbose       print the whole log, not only the warnings
   --help          print this text
+  --version       print the version
 )";
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool fullscreen = false;
   bool verbose = false;
   std::optional<std::string> content;

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     const Options options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.help) {
       std::cout << kUsage;
+    } else if (options.version) {
+      std::cout << "dornquill " DORNQUILL_VERSION "\n";
     } else {
       play(options);
     }

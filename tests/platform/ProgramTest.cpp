@@ -122,6 +122,7 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
            {{"--content"}, 2, "needs a folder"},
            {{"--fulscreen"}, 2, "unknown option \"--fulscreen\""},
            {{"--help"}, 0, "--fullscreen"},
+           {{"--version"}, 0, "dornquill " DORNQUILL_VERSION "\n"},
        }) {
     Process game = start("DISPLAY=", arguments);
     EXPECT_EQ(game.finish(), status) << game.output();
