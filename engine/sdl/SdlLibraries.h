@@ -3,7 +3,8 @@
 namespace engine {
 
 /// Keeps the libraries beneath SDL from printing complaints of their own: ALSA's eight lines where there is no sound
-/// card, or Wayland's where there is no desktop session. SDL's errors still say what went wrong. Call before SDL starts.
+/// card, and Wayland's where there is no desktop session. SDL's own errors still tell what went wrong. Call it before
+/// SDL starts.
 void silenceSdlLibraries();
 
 }  // namespace engine

@@ -31,14 +31,9 @@ class Program : public Test {
   /// The environment's words come after the usual ones, and so override them.
   Process start(const std::string& display, std::vector<std::string> arguments,
                 std::vector<std::string> environment = {}) const {
-    std::vector<std::string> words{"--chdir=/",
-                                   "--unset=WAYLAND_DISPLAY",
-                                   "--unset=XDG_RUNTIME_DIR",
-                                   "--unset=SDL_VIDEODRIVER",
-                                   display,
-                                   "SDL_AUDIODRIVER=absent",
-                                   "ASAN_OPTIONS=detect_leaks=0",
-                                   "XDG_DATA_HOME=" + home.path()};
+    std::vector<std::string> words{
+        "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",     "--unset=SDL_VIDEODRIVER",
+        display,     "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path()};
     words.insert(words.end(), environment.begin(), environment.end());
     words.push_back(program);
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -139,7 +134,8 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
 class Playing : public Program {
  protected:
   void SetUp() override {
-    const std::string viewer = "#!/bin/sh\necho \"viewing $1\" >> \"$0.seen\"\necho 'no method available' >&2\nexit 3\n";
+    const std::string viewer =
+        "#!/bin/sh\necho \"viewing $1\" >> \"$0.seen\"\necho 'no method available' >&2\nexit 3\n";
     std::filesystem::permissions(home.write("xdg-open", viewer), std::filesystem::perms::owner_all);
     ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
   }
