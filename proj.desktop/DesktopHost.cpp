@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,23 @@
 #include "engine/core/Log.h"
 
 namespace dornquill::desktop {
+namespace {
+
+/// Looks at the start of each frame whether the viewer has ended, and reaps it when it has.
+void awaitViewer(pid_t viewer, std::string name, std::string path) {
+  engine::runOnMainThread([viewer, name = std::move(name), path = std::move(path)]() mutable {
+    int status = 0;
+    const pid_t ended = waitpid(viewer, &status, WNOHANG);
+    if (ended == 0) {
+      awaitViewer(viewer, std::move(name), std::move(path));
+    } else if (ended == viewer && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      engine::logWarning("cannot show \"%s\": %s ended with status %d (is there no picture viewer?)", path.c_str(),
+                         name.c_str(), WEXITSTATUS(status));
+    }
+  });
+}
+
+}  // namespace
 
 bool DesktopHost::callStatic(const engine::JavaMethod& method, std::optional<std::string_view> text) {
   engine::logInfo("host: %s(%s)", std::string(method.name).c_str(), std::string(text.value_or("")).c_str());
@@ -26,14 +44,18 @@ void DesktopHost::showMessageBox(std::string_view title, std::string_view text) 
 }
 
 void DesktopHost::share(std::string path) {
-  std::erase_if(viewers_, [](pid_t viewer) { return waitpid(viewer, nullptr, WNOHANG) != 0; });
-
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
   const std::array<char*, 3> arguments{viewer_.data(), path.data(), nullptr};
   pid_t viewer = 0;
-  if (const int error = posix_spawnp(&viewer, viewer_.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+  const int error = posix_spawnp(&viewer, viewer_.c_str(), &streams, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&streams);
+  if (error != 0) {
     engine::logWarning("cannot show \"%s\" with %s: %s", path.c_str(), viewer_.c_str(), std::strerror(error));
   } else {
-    viewers_.push_back(viewer);
+    awaitViewer(viewer, viewer_, path);
   }
   saveShareCallback();
 }

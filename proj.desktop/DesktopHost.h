@@ -1,15 +1,13 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include <sys/types.h>
 
 #include "engine/core/Host.h"
 
 namespace dornquill::desktop {
 
 /// Plays the Java side's role. Sharing opens the picture in a viewer; everything else ends in the log.
+/// The viewer's own output is dropped: if it fails, one warning says so.
 class DesktopHost final : public engine::Host {
  public:
   /// `viewer` is a program that takes a picture's path.
@@ -22,7 +20,6 @@ class DesktopHost final : public engine::Host {
   void share(std::string path);
 
   std::string viewer_;
-  std::vector<pid_t> viewers_;  ///< started, and not yet seen to have ended
 };
 
 }  // namespace dornquill::desktop

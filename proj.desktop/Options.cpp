@@ -7,6 +7,8 @@ Options parseOptions(std::span<const std::string_view> arguments) {
   for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
     if (*argument == "--help") {
       options.help = true;
+    } else if (*argument == "--version") {
+      options.version = true;
     } else if (*argument == "--fullscreen") {
       options.fullscreen = true;
     } else if (*argument == "--verbose") {

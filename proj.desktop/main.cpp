@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlWindow.h"
 #include "proj.desktop/DesktopHost.h"
 #include "proj.desktop/Folders.h"
@@ -29,7 +30,11 @@ void printLogLine(LogLevel level, std::string_view line) {
 }
 
 void play(const Options& options) {
-  if (options.verbose) setLogSink(printLogLine);
+  if (options.verbose) {
+    setLogSink(printLogLine);
+  } else {
+    silenceSdlLibraries();
+  }
   const ContentFolders content = findContent(options.content.value_or(installedContent()));
 
   SdlGraphics graphics({options.fullscreen ? ViewMode::FullScreen : ViewMode::Window, kWindowSize});
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
     const Options options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.help) {
       std::cout << kUsage;
+    } else if (options.version) {
+      std::cout << "dornquill " DORNQUILL_VERSION "\n";
     } else {
       play(options);
     }

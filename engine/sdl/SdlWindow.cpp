@@ -55,12 +55,21 @@ void SdlWindow::translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) endTouch();
       break;
+    case SDL_KEYDOWN: translateShortcut(event.key); break;
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_ESCAPE) addInput({.kind = InputEvent::Kind::Key, .keyCode = kKeyBack});
       break;
     case SDL_WINDOWEVENT: translateWindowChange(event.window.event); break;
     case SDL_QUIT: events_.push_back({WindowEvent::Kind::Closed}); break;
     default: break;
+  }
+}
+
+void SdlWindow::translateShortcut(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_q && (key.keysym.mod & KMOD_CTRL) != 0) {
+    events_.push_back({WindowEvent::Kind::Closed});
+  } else if (key.keysym.sym == SDLK_F11 && key.repeat == 0) {
+    if (SDL_Window* window = SDL_GetWindowFromID(key.windowID)) sdl::toggleFullScreen(*window, shape_);
   }
 }
 

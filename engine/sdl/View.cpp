@@ -77,6 +77,22 @@ SDL_Rect fitted(Size shape, int width, int height) {
   return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
 }
 
+// Where no window manager runs, nothing else would size the window. It moves before it grows, and so never reaches past
+// the screen.
+void toggleFullScreen(SDL_Window& window, Size shape) {
+  const bool full = (SDL_GetWindowFlags(&window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const SDL_Rect box = startingSize({full ? ViewMode::Window : ViewMode::FullScreen, shape});
+  if (full) {
+    SDL_SetWindowFullscreen(&window, 0);
+    SDL_SetWindowSize(&window, box.w, box.h);
+    SDL_SetWindowPosition(&window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    SDL_SetWindowPosition(&window, box.x, box.y);
+    SDL_SetWindowSize(&window, box.w, box.h);
+    SDL_SetWindowFullscreen(&window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+}
+
 View::View(const ViewSettings& settings, const std::string& title, const ViewFormat& format)
     : settings_(settings),
       video_(startVideo(settings.mode)),

@@ -10,6 +10,9 @@ namespace engine::sdl {
 /// The largest rectangle of a shape that fits into the middle of `width` x `height`.
 SDL_Rect fitted(Size shape, int width, int height);
 
+/// Switches a window between the full screen and a window of a shape, as large as fits.
+void toggleFullScreen(SDL_Window& window, Size shape);
+
 /// A window with its renderer: OpenGL where there is that, software where there is not.
 class View {
  public:

@@ -1,6 +1,8 @@
 #include "tests/platform/Process.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -43,6 +45,16 @@ bool Process::prints(const std::string& text, std::chrono::milliseconds patience
   if (place == std::string::npos) return false;
   outputSeen_ = place + text.size();
   return true;
+}
+
+std::vector<pid_t> Process::children() const {
+  std::vector<pid_t> children;
+  std::error_code ended;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(id_) + "/task", ended)) {
+    std::ifstream list(thread.path() / "children");
+    for (pid_t child = 0; list >> child;) children.push_back(child);
+  }
+  return children;
 }
 
 int Process::finish() {

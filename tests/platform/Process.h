@@ -24,6 +24,8 @@ class Process {
   std::string output() const;
   /// Waits until the program prints a text, after the last one that was waited for.
   bool prints(const std::string& text, std::chrono::milliseconds patience = kPatience);
+  /// The processes that it has started and not yet reaped.
+  std::vector<pid_t> children() const;
   /// Waits for the end. The exit status, or -1 if the program crashed or did not end.
   int finish();
 

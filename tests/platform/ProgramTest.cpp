@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -23,13 +25,18 @@ bool looksLike(const Pixels& a, const Pixels& b) {
   return alike > kGrid * kGrid * 9 / 10;
 }
 
-/// The real program, for a user of its own who has no audio device.
+/// The real program, for a user of its own who has no audio device and no desktop session.
 class Program : public Test {
  protected:
-  Process start(const std::string& display, std::vector<std::string> words) const {
-    words.insert(words.begin(),
-                 {"--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", display,
-                  "SDL_AUDIODRIVER=absent", "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path(), program});
+  /// The environment's words come after the usual ones, and so override them.
+  Process start(const std::string& display, std::vector<std::string> arguments,
+                std::vector<std::string> environment = {}) const {
+    std::vector<std::string> words{
+        "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",     "--unset=SDL_VIDEODRIVER",
+        display,     "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path()};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.push_back(program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
     return Process(std::move(words));
   }
 
@@ -61,8 +68,10 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
   EXPECT_TRUE(std::filesystem::exists(prefix.path() + "/share/applications/dornquill.desktop"));
   program = prefix.path() + "/bin/dornquill";
 
+  // ALSA finds no sound card in an empty configuration, and would say so in lines of its own.
+  const std::string noCards = home.write("asound.conf", "");
   VirtualScreen screen(800, 600);
-  Process game = start(screen.variable(), {});
+  Process game = start(screen.variable(), {}, {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + noCards});
   ASSERT_TRUE(screen.awaitWindow()) << game.output();
   const Pixels window = screen.look();
   EXPECT_LT(window.height, 600);
@@ -70,17 +79,28 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
 
   screen.close();
   EXPECT_EQ(game.finish(), 0) << game.output();
-  EXPECT_THAT(game.output(), MatchesRegex("([^\n]*XDG_RUNTIME_DIR[^\n]*\n)*warning: [^\n]*no audio device[^\n]*\n"));
+  EXPECT_THAT(game.output(), MatchesRegex("warning: [^\n]*no audio device[^\n]*\n"));
 }
 
-TEST_F(Program, FillsTheScreenBetweenBars) {
+TEST_F(Program, FillsTheScreenBetweenBarsUntilF11AndQuitsOnCtrlQ) {
   VirtualScreen screen(1000, 500);
   Process game = start(screen.variable(), {"--fullscreen"});
   ASSERT_TRUE(screen.awaitWindow()) << game.output();
 
   const auto isBlack = [&](int x) { return screen.look().at(x, 250) == engine::Color{0, 0, 0}; };
-  ASSERT_TRUE(eventually([&] { return !isBlack(352) && !isBlack(647); }));
-  EXPECT_TRUE(isBlack(348) && isBlack(651));
+  const auto showsBetweenBars = [&] { return !isBlack(352) && !isBlack(647) && isBlack(348) && isBlack(651); };
+  const auto isWindow = [&] {
+    const Pixels window = screen.look();
+    return window.height < 500 && std::abs(window.width - window.height * 0.6) <= 1;
+  };
+  EXPECT_TRUE(eventually(showsBetweenBars));
+  screen.hitKey("F11");
+  EXPECT_TRUE(eventually(isWindow));
+  screen.hitKey("F11");
+  EXPECT_TRUE(eventually(showsBetweenBars));
+
+  screen.hitKey("ctrl+q");
+  EXPECT_EQ(game.finish(), 0) << game.output();
 }
 
 TEST_F(Program, SaysWhyItDoesNotStart) {
@@ -97,19 +117,26 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
            {{"--content"}, 2, "needs a folder"},
            {{"--fulscreen"}, 2, "unknown option \"--fulscreen\""},
            {{"--help"}, 0, "--fullscreen"},
+           {{"--version"}, 0, "dornquill " DORNQUILL_VERSION "\n"},
        }) {
     Process game = start("DISPLAY=", arguments);
     EXPECT_EQ(game.finish(), status) << game.output();
     EXPECT_THAT(game.output(), HasSubstr(message));
+    // Looking for a display, SDL tries Wayland too, which would complain of a missing XDG_RUNTIME_DIR.
+    if (status == 1) {
+      EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
+    }
   }
 }
 
-/// The real program at its title screen, with a viewer that only prints what it is given.
+/// The real program at its title screen, with a viewer that notes what it is given, complains and fails, as the
+/// desktop's opener does when there is no program to show a picture.
 class Playing : public Program {
  protected:
   void SetUp() override {
-    std::filesystem::permissions(home.write("xdg-open", "#!/bin/sh\necho \"viewing $1\"\n"),
-                                 std::filesystem::perms::owner_all);
+    const std::string viewer =
+        "#!/bin/sh\necho \"viewing $1\" >> \"$0.seen\"\necho 'no method available' >&2\nexit 3\n";
+    std::filesystem::permissions(home.write("xdg-open", viewer), std::filesystem::perms::owner_all);
     ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
   }
 
@@ -160,8 +187,11 @@ TEST_F(Playing, AScreenshotIsSharedOnlyIfItWasSaved) {
   EXPECT_THAT(game.output(), Not(HasSubstr("SaveImageAndroidJNI")));
 
   std::filesystem::remove(picture);
-  ASSERT_TRUE(until("viewing " + picture, pressShare));
+  ASSERT_TRUE(until("warning: cannot show \"" + picture + "\": xdg-open ended with status 3", pressShare));
+  EXPECT_THAT(engine::readFile(home.path() + "/xdg-open.seen"), HasSubstr("viewing " + picture + "\n"));
   EXPECT_THAT(Pixels::load(picture), FieldsAre(768, 1024, _));
+  EXPECT_THAT(game.output(), Not(HasSubstr("no method")));
+  EXPECT_TRUE(eventually([&] { return game.children().empty(); }));
 }
 
 }  // namespace

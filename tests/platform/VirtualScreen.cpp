@@ -61,8 +61,12 @@ bool VirtualScreen::awaitWindow() {
 }
 
 Pixels VirtualScreen::look() const {
+  // Held still, so that the window cannot shrink between the two requests.
+  XGrabServer(x_->display.get());
   const XWindowAttributes window = x_->attributesOf(x_->window);
   XImage* image = XGetImage(x_->display.get(), x_->window, 0, 0, window.width, window.height, AllPlanes, ZPixmap);
+  XUngrabServer(x_->display.get());
+  XFlush(x_->display.get());
   if (!image) throw std::runtime_error("the window has gone");
   Pixels pixels{window.width, window.height, {}};
   for (int i = 0; i < window.width * window.height; ++i) {

@@ -20,7 +20,9 @@ class WindowTest : public testing_support::StageTest {
   }
   void move(int x, int y) { push({.motion = {SDL_MOUSEMOTION, 0, SDL_GetWindowID(real.get()), 0, 0, x, y, 0, 0}}); }
   static void change(Uint8 what) { push({.window = {SDL_WINDOWEVENT, 0, 0, what, 0, 0, 0, 0, 0}}); }
-  static void key(Uint32 type, SDL_Keycode code) { push({.key = {type, 0, 0, 0, 0, 0, 0, {{}, code, 0, 0}}}); }
+  static void key(Uint32 type, SDL_Keycode code, Uint16 modifiers = KMOD_NONE) {
+    push({.key = {type, 0, 0, 0, 0, 0, 0, {{}, code, modifiers, 0}}});
+  }
   static void push(SDL_Event event) { SDL_PushEvent(&event); }
 
   std::string take() {
@@ -70,7 +72,7 @@ TEST_F(WindowTest, ADragEndsOnceWhenTheWindowLosesIt) {
 }
 
 TEST_F(WindowTest, OnlyEscapeIsPassedOnAndTheWindowsLifeIsTold) {
-  for (const SDL_Keycode code : {SDLK_SPACE, SDLK_ESCAPE, SDLK_LALT}) {
+  for (const SDL_Keycode code : {SDLK_SPACE, SDLK_ESCAPE, SDLK_LALT, SDLK_F11, SDLK_q}) {
     key(SDL_KEYDOWN, code);
     key(SDL_KEYUP, code);
   }
@@ -78,6 +80,10 @@ TEST_F(WindowTest, OnlyEscapeIsPassedOnAndTheWindowsLifeIsTold) {
   change(SDL_WINDOWEVENT_RESTORED);
   push({.type = SDL_QUIT});
   EXPECT_EQ(take(), "key 6;minimised;restored;closed;");
+
+  key(SDL_KEYDOWN, SDLK_q, KMOD_RCTRL);
+  key(SDL_KEYUP, SDLK_q, KMOD_RCTRL);
+  EXPECT_EQ(take(), "closed;");
 }
 
 }  // namespace

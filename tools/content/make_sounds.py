@@ -3,6 +3,7 @@
 
 import argparse
 import csv
+import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -14,6 +15,7 @@ from sounds.voices import make_voice
 
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 KILOBITS = {"voices": 96, "effects": 128, "music": 160}
+MOST_SPEEDUP = 1.25  # beyond this a line sounds rushed
 
 
 def read_table(name):
@@ -22,9 +24,12 @@ def read_table(name):
 
 
 def remake(row):
+    """Writes a sound's file. What it wrote, and whether the words were sped up too much to fit its time."""
     file, max_seconds, loops = row["file"], float(row["max_seconds"]), row.get("loops") == "yes"
+    speedup = 1
     if "speaker" in row:
-        folder, sound = "voices", make_voice(row["speaker"], row["words"], max_seconds)
+        folder = "voices"
+        sound, speedup = make_voice(row["speaker"], row["words"], max_seconds)
     elif file in TUNES:
         folder, sound = "music", TUNES[file]()
     else:
@@ -32,7 +37,12 @@ def remake(row):
     if len(sound) > samples(max_seconds):
         raise ValueError(f"{file} is longer than {max_seconds} s")
     write_mp3(SOUNDS / folder / file, sound, KILOBITS[folder], loops)
-    return f"{folder}/{file}"
+    made = f"{folder}/{file}"
+    if speedup > 1:
+        made += f': "{row["words"]}" sped up {speedup:.2f} times to last {max_seconds} s'
+    if speedup > MOST_SPEEDUP:
+        return f"warning: {made}, which rushes it: shorten the words or give them more time", True
+    return made, False
 
 
 def main():
@@ -44,8 +54,8 @@ def main():
         if name not in rows:
             parser.error(f"no sound is called {name!r}")
     with ThreadPoolExecutor(max_workers=4) as pool:
-        for made in pool.map(remake, [rows[name] for name in dict.fromkeys(names or rows)]):
-            print(made)
+        for made, rushed in pool.map(remake, [rows[name] for name in dict.fromkeys(names or rows)]):
+            print(made, file=sys.stderr if rushed else sys.stdout, flush=True)
 
 
 if __name__ == "__main__":

@@ -87,9 +87,9 @@ PACES = {
 
 
 def make_voice(speaker_name, words, max_seconds):
-    """The line at its speaker's pace, or just fast enough to end in time."""
+    """The line at its speaker's pace, or just fast enough to end in time; and how many times faster than that pace."""
     speaker = SPEAKERS[speaker_name]
-    pace = PACES.get(words, speaker.pace)
+    own_pace = pace = PACES.get(words, speaker.pace)
     text = words
     for written, spoken in REPHRASINGS.items():
         text = text.replace(written, spoken)
@@ -97,7 +97,7 @@ def make_voice(speaker_name, words, max_seconds):
     for _ in range(8):
         line = _trimmed(_speak(text, speaker, pace))
         if len(line) <= limit:
-            return levelled(_polished(line), LOUDNESS)
+            return levelled(_polished(line), LOUDNESS), pace / own_pace
         pace *= 1.01 * len(line) / limit
     raise ValueError(f"cannot say {words!r} in {max_seconds} s")
 
