@@ -18,6 +18,7 @@ struct Wait {
   std::function<void(Player&)> reach;  ///< from the scene's start, by touches
   Shows shows;
   std::string_view picture;
+  SceneId after;  ///< where the walkthrough gets to from there
 };
 
 void PrintTo(const Wait& wait, std::ostream* out) {
@@ -56,14 +57,14 @@ const std::vector<Wait> kWaits{
        takeWhatTheHandShows(player);
        stopHalfWay(player);
      },
-     Shows::SlideFromIt, "tube_use_eyelash.png"},
+     Shows::SlideFromIt, "tube_use_eyelash.png", SceneId::phase1Eye_view2},
     {"BudAfterTheFirstSmudge", SceneId::Phase2_Face,
      [](Player& player) {
        playThroughStep(player, 4);
        player.wait(2);
        makeMove(player);
      },
-     Shows::HandAtIt, "p2_buds_icon.png"},
+     Shows::HandAtIt, "p2_buds_icon.png", SceneId::Phase2_Face},
     {"BudAfterTheSecondSmudge", SceneId::Phase2_Face,
      [](Player& player) {
        playThroughStep(player, 4);
@@ -71,15 +72,16 @@ const std::vector<Wait> kWaits{
        makeMove(player);
        makeMove(player);
      },
-     Shows::HandAtIt, "p2_buds_icon.png"},
+     Shows::HandAtIt, "p2_buds_icon.png", SceneId::Phase2_Face},
     {"LipCutPausedHalfWay", SceneId::Ps_lips_File,
      [](Player& player) {
        playThroughStep(player, 6);
        makeMove(player);  // the knife on the line
        stopHalfWay(player);
      },
-     Shows::SlideFromIt, "lipsZoomKnifeUse.png"},
-    {"RollAtTheStart", SceneId::FaceSurgeryView, [](Player&) {}, Shows::ArrowAtIt, "ph6_bandage_move.png"},
+     Shows::SlideFromIt, "lipsZoomKnifeUse.png", SceneId::PS_File_2},
+    {"RollAtTheStart", SceneId::FaceSurgeryView, [](Player&) {}, Shows::ArrowAtIt, "ph6_bandage_move.png",
+     SceneId::BeforeAfterGirlView},
     {"CottonLiftedHalfWayAlongItsCut", SceneId::FaceSurgeryView,
      [](Player& player) {
        playUntilShown(player, kDryCottonPicture);
@@ -90,7 +92,7 @@ const std::vector<Wait> kWaits{
        for (int move = 0; move < 6; ++move) player.dragTo(player.finger().value() + Vec2{0, 2});
        player.lift();
      },
-     Shows::ArrowAtIt, kDryCottonPicture},
+     Shows::ArrowAtIt, kDryCottonPicture, SceneId::BeforeAfterGirlView},
 };
 
 class Waiting : public testing::TestWithParam<Wait> {
@@ -122,7 +124,9 @@ TEST_P(Waiting, ShowsTheWayOnFromWhereTheToolIsAndTheWalkthroughTakesIt) {
       EXPECT_TRUE(tool.contains(*hints.arrow));
       break;
   }
-  EXPECT_TRUE(playScene(player)) << "stuck in " << nameOf(player.scene());
+  EXPECT_TRUE(playScene(player));
+  player.wait(3);
+  EXPECT_EQ(nameOf(player.scene()), nameOf(GetParam().after));
 }
 
 }  // namespace

@@ -195,8 +195,11 @@ void pickAndCarry(Player& player, Vec2 tool) {
 }
 
 void followHints(Player& player) {
+  const SceneId scene = player.scene();
   const Hints hints = watchHints(player);
   player.pose();
+  // What was seen while the scene changed belongs partly to one that has gone.
+  if (player.scene() != scene) return player.lift();
   if (hints.slide) {
     player.down(hints.slide->from);
     followSlide(player, *hints.slide);
