@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/TopBarScene.h"
 #include "widgets/HintAnimation.h"
 
 namespace dornquill {
@@ -15,6 +16,9 @@ constexpr Vec2 kArrowTip{35, 88};
 constexpr float kShortestSlide = 15;
 constexpr float kRubReach = 12;
 constexpr int kRubs = 16;
+/// How far a pulsing picture's centre may stray, and how much it must grow.
+constexpr float kPulseCentreDrift = 1;
+constexpr float kPulseGrowth = 1.04f;
 
 /// The working end of a tool's picture, which is what a player brings to a target.
 struct ToolTip {
@@ -76,6 +80,50 @@ Vec2 reachOfTool(Vec2 finger) {
   return {};
 }
 
+/// A picture in sight, and the narrowest and widest that it was while watched.
+struct Watched {
+  Seen first;
+  float narrowest;
+  float widest;
+};
+
+/// The checklist's button pulses in every scene, whatever the step.
+constexpr std::string_view kChecklistButton = "Injury_Small_Borad.png";
+
+/// Whether a picture is a tool or a button, which may pulse to show the next action.
+bool mayPulseAsHint(const Seen& seen) {
+  return !seen.isText && seen.name != kRingPicture && seen.name != kArrowPicture && seen.name != kHandPicture &&
+         seen.name != kChecklistButton;
+}
+
+/// Notes each picture's width in this frame, against where it was when the watch began.
+void measure(std::vector<Watched>& watched) {
+  const std::vector<Seen> now = seeAll();
+  if (watched.empty()) {
+    for (const Seen& seen : now) {
+      if (mayPulseAsHint(seen)) watched.push_back({seen, seen.box.width, seen.box.width});
+    }
+    return;
+  }
+  for (Watched& picture : watched) {
+    const auto same = std::ranges::find_if(now, [&](const Seen& seen) {
+      return seen.name == picture.first.name && distance(seen.centre(), picture.first.centre()) <= kPulseCentreDrift;
+    });
+    if (same == now.end()) continue;
+    picture.narrowest = std::min(picture.narrowest, same->box.width);
+    picture.widest = std::max(picture.widest, same->box.width);
+  }
+}
+
+std::optional<Seen> frontMostPulsing(const std::vector<Watched>& watched) {
+  const auto grew = [](const Watched& picture) {
+    return picture.first.opacity == kOpaque && picture.widest > picture.narrowest * kPulseGrowth;
+  };
+  const auto last = std::ranges::find_if(watched.rbegin(), watched.rend(), grew);
+  if (last == watched.rend()) return std::nullopt;
+  return last->first;
+}
+
 void rubAt(Player& player, Vec2 place) {
   for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
     player.dragTo(place + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
@@ -97,8 +145,10 @@ std::vector<Vec2> hintedPlaces() {
 Hints watchHints(Player& player) {
   Hints hints;
   std::vector<Vec2> trail;
+  std::vector<Watched> watched;
   for (int frame = 0; frame < kWatchedFrames; ++frame) {
     player.waitFrame();
+    measure(watched);
     hints.rings.clear();
     for (const Seen& seen : seeAll()) {
       if (seen.name == kRingPicture) {
@@ -116,6 +166,7 @@ Hints watchHints(Player& player) {
     hints.slide = slideOf(trail);
     if (!hints.slide) hints.tappingHand = trail.back();
   }
+  hints.pulsing = frontMostPulsing(watched);
   return hints;
 }
 
@@ -149,8 +200,11 @@ void pickAndCarry(Player& player, Vec2 tool) {
 }
 
 void followHints(Player& player) {
+  const SceneId scene = player.scene();
   const Hints hints = watchHints(player);
   player.pose();
+  // What was seen while the scene changed belongs partly to one that has gone.
+  if (player.scene() != scene) return player.lift();
   if (hints.slide) {
     player.down(hints.slide->from);
     followSlide(player, *hints.slide);
@@ -161,6 +215,10 @@ void followHints(Player& player) {
     rubAt(player, hints.rings.front());
   } else if (hints.panelHand || hints.arrow) {
     pickAndCarry(player, hints.panelHand ? *hints.panelHand : *hints.arrow);
+  } else if (hints.pulsing && hints.pulsing->name == kNextButtonPicture) {
+    player.tap(hints.pulsing->centre());
+  } else if (hints.pulsing) {
+    pickAndCarry(player, hints.pulsing->centre());
   }
   player.lift();
 }
