@@ -22,8 +22,8 @@ constexpr Vec2 kCutFrom{290, 480};
 constexpr Vec2 kCutTo{430, 480};
 
 /// The knife's states, as the log numbers them.
-constexpr int kKnifeInHand = 2;
-constexpr int kKnifeOnLine = 5;
+constexpr int kKnifeInHandState = 2;
+constexpr int kKnifeOnLineState = 5;
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void Ps_lips_File::finishCotton() {
 void Ps_lips_File::pickKnife(Vec2 point) {
   promptOnce("MAKE THE SCAR CAREFULLY .mp3");
   takeTool();
-  logInfo("MoverCounter=%d", kKnifeInHand);
+  logInfo("MoverCounter=%d", kKnifeInHandState);
   knifeIcon->hide();
   knifeInUse->setPosition(point);
   hints->RoundHint(kLowerLipRing, 0);
@@ -104,7 +104,7 @@ void Ps_lips_File::dragKnife(Vec2 point) {
   if (!knifeTipCollider->meets(*antisepticLine)) return;
 
   step = Step::Cut;
-  logInfo("MoverCounter=%d", kKnifeOnLine);
+  logInfo("MoverCounter=%d", kKnifeOnLineState);
   TapSound();
   letGo();
   knifeInUse->setPosition(kKnifeOnLine);
