@@ -19,7 +19,7 @@ class Wound final : public Node {
   void cutFurther();
   bool isOpen() const { return cutIndex == plan.cutPath.size(); }
 
-  /// Makes the next stitch, until isClosed().
+  /// Makes the next stitch. Once isClosed(), does nothing.
   void stitch();
   bool isClosed() const { return stitchCount == stitchSprites.size(); }
   void removeStitches();

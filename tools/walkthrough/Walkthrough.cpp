@@ -8,7 +8,6 @@
 #include "tools/walkthrough/Aftercare.h"
 #include "tools/walkthrough/EyeAndFace.h"
 #include "tools/walkthrough/Hints.h"
-#include "tools/walkthrough/Liposuction.h"
 #include "tools/walkthrough/Lips.h"
 #include "tools/walkthrough/Menus.h"
 #include "tools/walkthrough/Story.h"
@@ -53,12 +52,6 @@ void makeMove(Player& player) {
     case SceneId::ConversationView: return askForNextLine(player);
     case SceneId::Doctor_Screen: return tapAnywhere(player);
     case SceneId::FaceSurgeryView: return moveInFaceAftercare(player);
-    case SceneId::FatGirlSurgeryView:
-    case SceneId::FatGirlSurgeryViewPart2:
-    case SceneId::FatGirlSurgeryViewPart3:
-    case SceneId::FatGirlSurgeryViewPart4:
-    case SceneId::FatGirlSurgeryViewPart5:
-    case SceneId::FatGirlSurgeryViewPart6: return moveInLiposuction(player);
     default: return followHints(player);
   }
 }
