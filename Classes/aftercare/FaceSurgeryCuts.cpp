@@ -74,10 +74,15 @@ void FaceSurgeryView::dragCotton(Vec2 finger) {
   putDown();
   eyelids.eyeClose();
   cotton->setPosition(kCuts.at(currentCut).start);
-  Tool_Indication(kCuts.at(currentCut).startArrow, 0.1f);
+  pointAtCotton();
   step = Step::CottonSettles;
   holdGuard(kSettleTime);
   scheduleOnce(kSettleTime, &FaceSurgeryView::beginTrace);
+}
+
+void FaceSurgeryView::pointAtCotton() {
+  const Cut& cut = kCuts.at(currentCut);
+  Tool_Indication(cotton->position() + (cut.startArrow - cut.start), 0.1f);
 }
 
 /// Each move of the finger, wherever it is, takes the cotton one point along the cut.

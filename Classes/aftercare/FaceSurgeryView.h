@@ -53,6 +53,8 @@ class FaceSurgeryView final : public AftercareScene {
   void pickCotton(Vec2 point);
   void dragCotton(Vec2 finger);
   void beginTrace() { step = Step::Trace; }
+  /// The arrow over the cotton on its cut, where the trace goes on from.
+  void pointAtCotton();
   void trace();
   void finishCleaning();
   void finishDisinfecting();

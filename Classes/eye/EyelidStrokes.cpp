@@ -146,7 +146,11 @@ void phase1Eye_view2::spreadCream(Vec2 point) {
 }
 
 void phase1Eye_view2::releaseCream() {
-  if (stroke == Stroke::Drawing) return;
+  // As with the laser, the slide starts on the tube that lies on the line, since only a touch on it goes on.
+  if (stroke == Stroke::Drawing) {
+    const Vec2 from = creamIcon->position();
+    return hints->OneWayHintAnimation(0, from, {kSlideTo.x, from.y}, kSlideRepeats);
+  }
   returnCream();
   putBack();
 }

@@ -127,8 +127,8 @@ void phase1Eyeview1::pickTool() {
   if (step == Step::Cloth) tool()->setPicture("lipsPanelTowel_move.png");
 }
 
-void phase1Eyeview1::letGo(Vec2 point) {
-  PreparationScene::letGo(point);
+void phase1Eyeview1::letGo() {
+  PreparationScene::letGo();
   if (step == Step::Tissue) patient->Normal_Expression();
   if (step >= Step::Marker) keepAsleep();
 }

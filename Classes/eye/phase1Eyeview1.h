@@ -11,7 +11,7 @@ class phase1Eyeview1 final : public PreparationScene {
 
  private:
   void pickTool() override;
-  void letGo(Vec2 point) override;
+  void letGo() override;
   /// She stays asleep from the marker's step on.
   void keepAsleep() { patient->Sleeping_Expression(); }
   void putHintsUnderTool() { hints->setZ(tool()->z() - 1); }

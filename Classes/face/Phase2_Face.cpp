@@ -306,11 +306,9 @@ void Phase2_Face::rubDirt(Sprite* dirt, Vec2 finger) {
 }
 
 void Phase2_Face::release_bud() {
-  if (isCountedOff()) {
-    releaseSpotTool();
-  } else {
-    returnTool();
-  }
+  if (isCountedOff()) return releaseSpotTool();
+  returnTool();
+  panelHand->show();
 }
 
 // The botox goes into five points, and the level is over.

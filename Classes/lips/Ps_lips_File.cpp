@@ -53,6 +53,7 @@ void Ps_lips_File::onTouchesEnded(Vec2 /*point*/) {
     case Step::Wax: putStripAway(); return offerStrip();
     case Step::Cotton: return releaseCotton();
     case Step::PlaceKnife: return releaseKnife();
+    case Step::Cut: return awaitCut();
     case Step::SyringeToBottle:
     case Step::SyringeToCut: return releaseSyringe();
     default: return;

@@ -79,6 +79,8 @@ class Ps_lips_File final : public LipsCloseUp {
   void pickKnife(Vec2 point);
   void dragKnife(Vec2 point);
   void releaseKnife();
+  /// The slide along the rest of the cut, from where the knife stands.
+  void awaitCut();
   void grabKnife(Vec2 point);
   void cut(Vec2 point);
   void finishCut();

@@ -16,6 +16,10 @@ constexpr int kNearlyClean = 200;
 constexpr float kCutStartX = 400;
 constexpr double kPointsPerPercent = 1.2;
 constexpr float kLongEnough = 95;
+/// The knife as it is put on the line, and the slide that shows the cut from there.
+constexpr Vec2 kKnifeOnLine{434, 601};
+constexpr Vec2 kCutFrom{290, 480};
+constexpr Vec2 kCutTo{430, 480};
 
 }  // namespace
 
@@ -97,9 +101,14 @@ void Ps_lips_File::dragKnife(Vec2 point) {
   step = Step::Cut;
   TapSound();
   letGo();
-  knifeInUse->setPosition({434, 601});
+  knifeInUse->setPosition(kKnifeOnLine);
   knifeInUse->setZ(21);
-  hints->OneWayHintAnimation(0, {290, 480}, {430, 480});
+  awaitCut();
+}
+
+void Ps_lips_File::awaitCut() {
+  const Vec2 cut{knifeInUse->position().x - kKnifeOnLine.x, 0};
+  hints->OneWayHintAnimation(0, kCutFrom + cut, kCutTo + cut);
 }
 
 void Ps_lips_File::releaseKnife() {

@@ -5,6 +5,8 @@ namespace {
 
 constexpr int kDimmed = 150;
 constexpr int kOverlayZ = 500;
+/// Under the checklist, whose close button they would cover.
+constexpr int kBadgeZ = 400;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void IndexedToolScene::addIcons(std::span<const Tool> allTools, std::string_view
   }
   popIn(toolIcons);
   enableTool(toolIcons.front());
-  CreateHint(numbered(badges, 1, static_cast<int>(tools.size())), kOverlayZ);
+  CreateHint(numbered(badges, 1, static_cast<int>(tools.size())), kBadgeZ);
   addPanelHand(tools.front().handAt, PanelHand::kSlightBobRotation, PanelHand::kSlightBob, 2);
 }
 

@@ -118,9 +118,9 @@ void Phase4_Nose1::pickTool() {
   if (step == Step::Marker) tool()->setRotation(-90);
 }
 
-void Phase4_Nose1::letGo(Vec2 point) {
+bool Phase4_Nose1::staysInHand(Vec2 point) const {
   // A tool that is not under the finger stays in hand for the next drag. The pencil never is under it.
-  if (step == Step::Marker || tool()->contains(point)) PreparationScene::letGo(point);
+  return step != Step::Marker && !tool()->contains(point);
 }
 
 // Tissue

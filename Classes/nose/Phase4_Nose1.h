@@ -12,7 +12,7 @@ class Phase4_Nose1 final : public PreparationScene {
  private:
   void addTools();
   void pickTool() override;
-  void letGo(Vec2 point) override;
+  bool staysInHand(Vec2 point) const override;
 
   void dragTissue() override;
   void Tissue_use_over() override;

@@ -71,6 +71,7 @@ void PreparationScene::onTouchesMoved(Vec2 point) {
 
 void PreparationScene::dragHeldTool(Vec2 point) {
   if (step != Step::Lamp) carryTo(point);
+  hasFollowedFinger = true;
   switch (step) {
     case Step::Tissue: return dragTissue();
     case Step::Syringe: return dragSyringe(point);
@@ -85,8 +86,8 @@ void PreparationScene::onTouchesEnded(Vec2 point) {
     endStroke();
   } else if (toolState == ToolState::Held && step == Step::Lamp) {
     releaseLamp();
-  } else if (toolState == ToolState::Held) {
-    letGo(point);
+  } else if (toolState == ToolState::Held && !(hasFollowedFinger && staysInHand(point))) {
+    letGo();
   }
 }
 
@@ -95,6 +96,7 @@ void PreparationScene::onTouchesEnded(Vec2 point) {
 void PreparationScene::pickTool() {
   const PreparationTool& record = toolRecord();
   toolState = ToolState::Held;
+  hasFollowedFinger = false;
   promptOnce(record.prompt, record.promptHushes ? Hush::Others : Hush::Nothing);
   TapSound();
   panelHand->hide();
@@ -116,7 +118,7 @@ void PreparationScene::returnToPanel() {
   HideCorHint();
 }
 
-void PreparationScene::letGo(Vec2 /*point*/) {
+void PreparationScene::letGo() {
   returnToPanel();
   enableTool(icon());
   panelHand->show();

@@ -89,8 +89,11 @@ class PreparationScene : public SurgeryScene {
 
   virtual void pickTool();
   void carryTo(Vec2 point) { tool()->setPosition(point + toolRecord().fromFinger); }
+  /// Whether a tool that has followed the finger stays in hand when the finger lifts there. One that has not followed
+  /// it yet always goes back.
+  virtual bool staysInHand(Vec2 /*point*/) const { return false; }
   /// The finger has lifted before the tool has reached its place. It goes back to the panel.
-  virtual void letGo(Vec2 point);
+  virtual void letGo();
   /// Ticks the step off, clears its tool away and offers the next.
   void finishStep();
 
@@ -149,6 +152,7 @@ class PreparationScene : public SurgeryScene {
   std::vector<Sprite*> icons;
   std::vector<Sprite*> tools;
   Sprite* towelOnFace = nullptr;
+  bool hasFollowedFinger = false;
 };
 
 }  // namespace dornquill

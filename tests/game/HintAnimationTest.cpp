@@ -36,6 +36,14 @@ TEST_F(HintAnimationTest, TheFingertipSlidesOneWayAsOftenAsAsked) {
   EXPECT_FALSE(player.waitUntil([this] { return player.time() > start + 2.8 && see(kHandPicture); }, 5));
 }
 
+TEST_F(HintAnimationTest, ASlideHiddenInItsPauseLeavesTheNextItsHandFromTheStart) {
+  hints->OneWayHintAnimation(0, kFrom, kTo);
+  waitTill(1.1);
+  hints->HideHint();
+  hints->OneWayHintAnimation(0, kFrom, kTo);
+  EXPECT_TRUE(showsHandAt(1.2));
+}
+
 TEST_F(HintAnimationTest, TheHandsCentreSlidesThereAndBackUntilABlinkTakesOver) {
   hints->TwoWayHintAnimation(0, kFrom, kTo);
   EXPECT_THAT(seeAt(1, kHandPicture).centre(), IsAt(kTo, kOneFrameOfSlide));

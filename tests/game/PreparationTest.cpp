@@ -240,10 +240,12 @@ TEST(NosePreparation, EnteringClearsTheFirstNineSteps) {
   for (int step = 1; step <= 13; ++step) EXPECT_EQ(isDone(step), step > 9) << step;
 }
 
-TEST(NosePreparation, ATappedTissueStaysInHandAndItsBadgeKeepsOffTheChecklist) {
+TEST(NosePreparation, ATissueLiftedOffItsBoxStaysInHandAndItsBadgeKeepsOffTheChecklist) {
   Player player(SceneId::Phase4_Nose1);
   pickUp(player);
-  player.lift();
+  player.dragTo(kBesideHer);
+  player.up(kBesideHer + Vec2{300, 0});
+  EXPECT_FALSE(isTopBarShown());
   player.tapOn("Injury_Small_Borad.png");
   player.wait(0.5);
   const std::vector<Seen> pictures = seeAll();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/TopBarScene.h"
 #include "widgets/HintAnimation.h"
 
 namespace dornquill {
@@ -15,6 +16,9 @@ constexpr Vec2 kArrowTip{35, 88};
 constexpr float kShortestSlide = 15;
 constexpr float kRubReach = 12;
 constexpr int kRubs = 16;
+/// How far a pulsing picture's centre may stray, and how much it must grow.
+constexpr float kPulseCentreDrift = 1;
+constexpr float kPulseGrowth = 1.04f;
 
 /// The working end of a tool's picture, which is what a player brings to a target.
 struct ToolTip {
@@ -76,6 +80,45 @@ Vec2 reachOfTool(Vec2 finger) {
   return {};
 }
 
+/// A picture in sight, and the narrowest and widest that it was while watched.
+struct Watched {
+  Seen first;
+  float narrowest;
+  float widest;
+};
+
+bool isHint(const Seen& seen) {
+  return seen.isText || seen.name == kRingPicture || seen.name == kArrowPicture || seen.name == kHandPicture;
+}
+
+/// Notes each picture's width in this frame, against where it was when the watch began.
+void measure(std::vector<Watched>& watched) {
+  const std::vector<Seen> now = seeAll();
+  if (watched.empty()) {
+    for (const Seen& seen : now) {
+      if (!isHint(seen)) watched.push_back({seen, seen.box.width, seen.box.width});
+    }
+    return;
+  }
+  for (Watched& picture : watched) {
+    const auto same = std::ranges::find_if(now, [&](const Seen& seen) {
+      return seen.name == picture.first.name && distance(seen.centre(), picture.first.centre()) <= kPulseCentreDrift;
+    });
+    if (same == now.end()) continue;
+    picture.narrowest = std::min(picture.narrowest, same->box.width);
+    picture.widest = std::max(picture.widest, same->box.width);
+  }
+}
+
+std::optional<Seen> frontMostPulsing(const std::vector<Watched>& watched) {
+  const auto grew = [](const Watched& picture) {
+    return picture.first.opacity == kOpaque && picture.widest > picture.narrowest * kPulseGrowth;
+  };
+  const auto last = std::ranges::find_if(watched.rbegin(), watched.rend(), grew);
+  if (last == watched.rend()) return std::nullopt;
+  return last->first;
+}
+
 void rubAt(Player& player, Vec2 place) {
   for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
     player.dragTo(place + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
@@ -97,8 +140,10 @@ std::vector<Vec2> hintedPlaces() {
 Hints watchHints(Player& player) {
   Hints hints;
   std::vector<Vec2> trail;
+  std::vector<Watched> watched;
   for (int frame = 0; frame < kWatchedFrames; ++frame) {
     player.waitFrame();
+    measure(watched);
     hints.rings.clear();
     for (const Seen& seen : seeAll()) {
       if (seen.name == kRingPicture) {
@@ -116,6 +161,7 @@ Hints watchHints(Player& player) {
     hints.slide = slideOf(trail);
     if (!hints.slide) hints.tappingHand = trail.back();
   }
+  hints.pulsing = frontMostPulsing(watched);
   return hints;
 }
 
@@ -161,6 +207,10 @@ void followHints(Player& player) {
     rubAt(player, hints.rings.front());
   } else if (hints.panelHand || hints.arrow) {
     pickAndCarry(player, hints.panelHand ? *hints.panelHand : *hints.arrow);
+  } else if (hints.pulsing && hints.pulsing->name == kNextButtonPicture) {
+    player.tap(hints.pulsing->centre());
+  } else if (hints.pulsing) {
+    pickAndCarry(player, hints.pulsing->centre());
   }
   player.lift();
 }

@@ -22,6 +22,7 @@ struct Hints {
   std::optional<Vec2> panelHand;    ///< the fingertip of a turned hand, where it reaches furthest
   std::optional<Vec2> arrow;        ///< the tip, where it reaches furthest
   std::vector<Vec2> rings;
+  std::optional<Seen> pulsing;  ///< the front-most picture that grows and shrinks in place: a tool or a button
 };
 
 /// Every place that a hint points at in this frame.
@@ -38,7 +39,8 @@ void followSlide(Player& player, const Slide& slide);
 void pickAndCarry(Player& player, Vec2 tool);
 
 /// One move, from finger down to finger up: follows a slide, rubs at a ring, taps at a tapping hand, or picks up what
-/// is pointed at and takes it where the next hint shows.
+/// is pointed at and takes it where the next hint shows. With none of these, it presses a pulsing next button, or
+/// takes up a pulsing tool.
 void followHints(Player& player);
 
 }  // namespace dornquill

@@ -5,10 +5,7 @@
 
 #include "common/Announce.h"
 #include "common/TopBarScene.h"
-#include "tools/walkthrough/Aftercare.h"
-#include "tools/walkthrough/EyeAndFace.h"
 #include "tools/walkthrough/Hints.h"
-#include "tools/walkthrough/Lips.h"
 #include "tools/walkthrough/Menus.h"
 #include "tools/walkthrough/Story.h"
 
@@ -40,9 +37,6 @@ void makeMove(Player& player) {
   if (see(kCloseChecklist)) return player.tapOn(kCloseChecklist);
   switch (player.scene()) {
     case SceneId::SplashScreen: return player.wait(1);
-    case SceneId::phase1Eye_view2: return moveInEyeCloseUp(player);
-    case SceneId::Phase2_Face: return moveInFaceTreatment(player);
-    case SceneId::Ps_lips_File: return moveInLipsCloseUp(player);
     case SceneId::Main_Screen: return pressPlay(player);
     case SceneId::Level_Screen: return tapShownCard(player);
     case SceneId::Sub_Level_Screen: return tapStoryPicture(player);
@@ -51,7 +45,6 @@ void makeMove(Player& player) {
     case SceneId::BeforeAfterGirlView: return listenToEnd(player);
     case SceneId::ConversationView: return askForNextLine(player);
     case SceneId::Doctor_Screen: return tapAnywhere(player);
-    case SceneId::FaceSurgeryView: return moveInFaceAftercare(player);
     default: return followHints(player);
   }
 }
