@@ -116,15 +116,18 @@ TEST_P(Preparation, EachToolLetGoEarlyReturnsAndIsNotAnnouncedAgain) {
     SCOPED_TRACE(step);
     playUpTo(player, step);
     const auto before = picturesAroundHer();
-    for (const bool again : {false, true}) {
+    // Tapped first, so that it never follows the finger, and then dragged a little way.
+    for (const bool moves : {false, true}) {
       const double start = player.time();
       pickUp(player);
-      player.dragTo(kBesideHer);
-      EXPECT_FALSE(isTopBarShown());
-      EXPECT_TRUE(see(kShutEyes));
+      if (moves) {
+        player.dragTo(kBesideHer);
+        EXPECT_FALSE(isTopBarShown());
+        EXPECT_TRUE(see(kShutEyes));
+      }
       player.lift();
-      EXPECT_EQ(picturesAroundHer(), before);
-      if (again) {
+      EXPECT_EQ(picturesAroundHer(), before) << (moves ? "dragged" : "tapped");
+      if (moves) {
         EXPECT_THAT(player.subjects("sound", start), ElementsAre(kClick));
       }
     }

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <functional>
+
+#include "aftercare/AftercareScene.h"
+#include "tests/game/Play.h"
+#include "tools/walkthrough/Hints.h"
+
+// Each place where a step waits for the child after an interruption, and the hint that must show there.
+namespace dornquill {
+namespace {
+
+/// Which hint shows the way on, and what it must start on or point at.
+enum class Shows { SlideFromIt, HandAtIt, ArrowAtIt };
+
+struct Wait {
+  std::string_view name;
+  SceneId scene;
+  std::function<void(Player&)> reach;  ///< from the scene's start, by touches
+  Shows shows;
+  std::string_view picture;
+};
+
+void PrintTo(const Wait& wait, std::ostream* out) {
+  *out << wait.name;
+}
+
+/// How far beside a picture a turned hand's fingertip may be and still point at it.
+constexpr float kBeside = 40;
+
+/// Takes the finger, or puts it down, at the start of the slide that shows, and lifts it half-way along.
+void stopHalfWay(Player& player) {
+  const Slide slide = watchHints(player).slide.value();
+  if (!player.finger()) player.down(slide.from);
+  player.dragTo(slide.from);
+  player.dragTo(mix(slide.from, slide.to, 0.5f));
+  player.lift();
+}
+
+void takeWhatTheHandShows(Player& player) {
+  player.down(watchHints(player).panelHand.value());
+}
+
+void playUntilShown(Player& player, std::string_view picture) {
+  const auto isShown = [picture] { return see(picture).has_value(); };
+  for (int move = 0; move < 30 && !player.waitUntil(isShown, 3); ++move) makeMove(player);
+}
+
+float distanceToBox(Vec2 point, const Rect& box) {
+  return distance(point, {std::clamp(point.x, box.x, box.right()), std::clamp(point.y, box.y, box.top())});
+}
+
+const std::vector<Wait> kWaits{
+    {"CreamLiftedOnItsLine", SceneId::phase1Eye_view2,
+     [](Player& player) {
+       playThroughStep(player, 6);
+       takeWhatTheHandShows(player);
+       stopHalfWay(player);
+     },
+     Shows::SlideFromIt, "tube_use_eyelash.png"},
+    {"BudAfterTheFirstSmudge", SceneId::Phase2_Face,
+     [](Player& player) {
+       playThroughStep(player, 4);
+       player.wait(2);
+       makeMove(player);
+     },
+     Shows::HandAtIt, "p2_buds_icon.png"},
+    {"BudAfterTheSecondSmudge", SceneId::Phase2_Face,
+     [](Player& player) {
+       playThroughStep(player, 4);
+       player.wait(2);
+       makeMove(player);
+       makeMove(player);
+     },
+     Shows::HandAtIt, "p2_buds_icon.png"},
+    {"LipCutPausedHalfWay", SceneId::Ps_lips_File,
+     [](Player& player) {
+       playThroughStep(player, 6);
+       makeMove(player);  // the knife on the line
+       stopHalfWay(player);
+     },
+     Shows::SlideFromIt, "lipsZoomKnifeUse.png"},
+    {"RollAtTheStart", SceneId::FaceSurgeryView, [](Player&) {}, Shows::ArrowAtIt, "ph6_bandage_move.png"},
+    {"CottonLiftedHalfWayAlongItsCut", SceneId::FaceSurgeryView,
+     [](Player& player) {
+       playUntilShown(player, kDryCottonPicture);
+       player.wait(1);
+       player.down(see(kDryCottonPicture).value().centre());
+       player.dragTo(watchHints(player).arrow.value());
+       player.wait(1.1);  // it settles on the cut
+       for (int move = 0; move < 6; ++move) player.dragTo(player.finger().value() + Vec2{0, 2});
+       player.lift();
+     },
+     Shows::ArrowAtIt, kDryCottonPicture},
+};
+
+class Waiting : public testing::TestWithParam<Wait> {
+ protected:
+  Waiting() { player.wait(1.5); }
+
+  Player player{GetParam().scene};
+};
+
+INSTANTIATE_TEST_SUITE_P(, Waiting, testing::ValuesIn(kWaits), testing::PrintToStringParamName());
+
+TEST_P(Waiting, ShowsTheWayOnFromWhereTheToolIsAndTheWalkthroughTakesIt) {
+  GetParam().reach(player);
+  ASSERT_TRUE(player.takesInput());
+  ASSERT_FALSE(player.finger());
+  const Hints hints = watchHints(player);
+  const Rect tool = see(GetParam().picture).value().box;
+  switch (GetParam().shows) {
+    case Shows::SlideFromIt:
+      ASSERT_TRUE(hints.slide);
+      EXPECT_TRUE(tool.contains(hints.slide->from));
+      break;
+    case Shows::HandAtIt:
+      ASSERT_TRUE(hints.panelHand);
+      EXPECT_LT(distanceToBox(*hints.panelHand, tool), kBeside);
+      break;
+    case Shows::ArrowAtIt:
+      ASSERT_TRUE(hints.arrow);
+      EXPECT_TRUE(tool.contains(*hints.arrow));
+      break;
+  }
+  EXPECT_TRUE(playScene(player)) << "stuck in " << nameOf(player.scene());
+}
+
+}  // namespace
+}  // namespace dornquill
