@@ -51,6 +51,11 @@ constexpr std::string_view kNeedle = "ph5_tool_use9.png";
 constexpr double kTouchRest = 0.35;
 constexpr double kStitchSwing = 0.7;
 
+/// The dots of the cut line drawn on a hand, as pixels of its picture from the top left.
+const std::vector<Vec2> kHandCutLineDots{{46, 5},   {42, 12},  {37, 22},  {34, 28},  {29, 38}, {26, 46},
+                                         {23, 54},  {21, 62},  {19, 72},  {18, 80},  {16, 92}, {15, 106},
+                                         {15, 116}, {15, 128}, {17, 144}, {18, 152}, {19, 164}};
+
 /// Plays the upper stomach through, and the lower one up to its scalpel in place.
 void placeLowerScalpel(Player& player) {
   playThroughStep(player, 7);
@@ -105,11 +110,15 @@ const std::vector<Wait> kWaits{
        player.lift();
      },
      Shows::ArrowAtIt, kDryCottonPicture},
-    {"HandCutLiftedHalfWay", SceneId::FatGirlSurgeryViewPart3,
+    {"HandCutLineTracedDotByDot", SceneId::FatGirlSurgeryViewPart3,
      [](Player& player) {
        playThroughStep(player, 1);
-       makeMove(player);  // the scalpel at the top of the line
-       stopHalfWay(player);
+       makeMove(player);
+       player.wait(kTouchRest);
+       const Seen line = see("ph5_left_stomach_line.png").value();
+       player.down(line.pixel(kHandCutLineDots.front()));
+       for (const Vec2 dot : kHandCutLineDots) player.dragTo(line.pixel(dot));
+       player.lift();
      },
      Shows::SlideFromIt, kScalpel},
     {"LowerStomachScalpelTapped", SceneId::FatGirlSurgeryViewPart2,
