@@ -185,5 +185,44 @@ TEST_F(NoseStitches, TheLevelEndsAfterTheSecondBandaid) {
   EXPECT_THAT(player.subjects("sound"), Contains("Finish Particle.mp3"));
 }
 
+struct Badges {
+  SceneId scene;
+  std::string_view pattern;
+  int count;
+};
+
+void PrintTo(const Badges& badges, std::ostream* out) {
+  *out << nameOf(badges.scene);
+}
+
+class NoseBadges : public testing::TestWithParam<Badges> {
+ protected:
+  std::optional<Seen> badgeShown() const {
+    for (int number = 1; number <= GetParam().count; ++number) {
+      if (std::optional<Seen> badge = see(numbered(GetParam().pattern, number))) return badge;
+    }
+    return std::nullopt;
+  }
+
+  Player player{GetParam().scene};
+};
+
+INSTANTIATE_TEST_SUITE_P(, NoseBadges,
+                         testing::Values(Badges{SceneId::Phase4_Nose2, "phase4_Nose_2_%d.png", 4},
+                                         Badges{SceneId::Phase4_Nose3, "phase4_Nose_4%d.png", 3},
+                                         Badges{SceneId::Phase4_Nose4, "nhint%d.png", 4}),
+                         testing::PrintToStringParamName());
+
+TEST_P(NoseBadges, TheOpenChecklistCoversTheBadgeOfAToolThatWaitsOnThePatient) {
+  for (int move = 0; move < 20 && !badgeShown(); ++move) makeMove(player);
+  const std::optional<Seen> badge = badgeShown();
+  ASSERT_TRUE(badge);
+  player.tapOn("Injury_Small_Borad.png");
+  player.wait(0.5);
+  const std::vector<Seen> pictures = seeAll();
+  EXPECT_LT(std::ranges::find(pictures, badge->name, &Seen::name),
+            std::ranges::find(pictures, "Injury_Borad_Close.png", &Seen::name));
+}
+
 }  // namespace
 }  // namespace dornquill

@@ -18,6 +18,7 @@ struct Wait {
   std::function<void(Player&)> reach;  ///< from the scene's start, by touches
   Shows shows;
   std::string_view picture;
+  SceneId after;  ///< where the walkthrough gets to from there
 };
 
 void PrintTo(const Wait& wait, std::ostream* out) {
@@ -75,14 +76,14 @@ const std::vector<Wait> kWaits{
        takeWhatTheHandShows(player);
        stopHalfWay(player);
      },
-     Shows::SlideFromIt, "tube_use_eyelash.png"},
+     Shows::SlideFromIt, "tube_use_eyelash.png", SceneId::phase1Eye_view2},
     {"BudAfterTheFirstSmudge", SceneId::Phase2_Face,
      [](Player& player) {
        playThroughStep(player, 4);
        player.wait(2);
        makeMove(player);
      },
-     Shows::HandAtIt, "p2_buds_icon.png"},
+     Shows::HandAtIt, "p2_buds_icon.png", SceneId::Phase2_Face},
     {"BudAfterTheSecondSmudge", SceneId::Phase2_Face,
      [](Player& player) {
        playThroughStep(player, 4);
@@ -90,15 +91,16 @@ const std::vector<Wait> kWaits{
        makeMove(player);
        makeMove(player);
      },
-     Shows::HandAtIt, "p2_buds_icon.png"},
+     Shows::HandAtIt, "p2_buds_icon.png", SceneId::Phase2_Face},
     {"LipCutPausedHalfWay", SceneId::Ps_lips_File,
      [](Player& player) {
        playThroughStep(player, 6);
        makeMove(player);  // the knife on the line
        stopHalfWay(player);
      },
-     Shows::SlideFromIt, "lipsZoomKnifeUse.png"},
-    {"RollAtTheStart", SceneId::FaceSurgeryView, [](Player&) {}, Shows::ArrowAtIt, "ph6_bandage_move.png"},
+     Shows::SlideFromIt, "lipsZoomKnifeUse.png", SceneId::PS_File_2},
+    {"RollAtTheStart", SceneId::FaceSurgeryView, [](Player&) {}, Shows::ArrowAtIt, "ph6_bandage_move.png",
+     SceneId::BeforeAfterGirlView},
     {"CottonLiftedHalfWayAlongItsCut", SceneId::FaceSurgeryView,
      [](Player& player) {
        playUntilShown(player, kDryCottonPicture);
@@ -109,7 +111,7 @@ const std::vector<Wait> kWaits{
        for (int move = 0; move < 6; ++move) player.dragTo(player.finger().value() + Vec2{0, 2});
        player.lift();
      },
-     Shows::ArrowAtIt, kDryCottonPicture},
+     Shows::ArrowAtIt, kDryCottonPicture, SceneId::BeforeAfterGirlView},
     {"HandCutLineTracedDotByDot", SceneId::FatGirlSurgeryViewPart3,
      [](Player& player) {
        playThroughStep(player, 1);
@@ -120,20 +122,20 @@ const std::vector<Wait> kWaits{
        for (const Vec2 dot : kHandCutLineDots) player.dragTo(line.pixel(dot));
        player.lift();
      },
-     Shows::SlideFromIt, kScalpel},
+     Shows::SlideFromIt, kScalpel, SceneId::FatGirlSurgeryViewPart4},
     {"LowerStomachScalpelTapped", SceneId::FatGirlSurgeryViewPart2,
      [](Player& player) {
        placeLowerScalpel(player);
        player.wait(kTouchRest);
        player.tapOn(kScalpel);
      },
-     Shows::SlideFromIt, kScalpel},
+     Shows::SlideFromIt, kScalpel, SceneId::FatGirlSurgeryViewPart3},
     {"LowerStomachCutLiftedHalfWay", SceneId::FatGirlSurgeryViewPart2,
      [](Player& player) {
        placeLowerScalpel(player);
        stopHalfWay(player);
      },
-     Shows::SlideFromIt, kScalpel},
+     Shows::SlideFromIt, kScalpel, SceneId::FatGirlSurgeryViewPart3},
     {"NeedleAfterTheFirstStitch", SceneId::FatGirlSurgeryViewPart5,
      [](Player& player) {
        playThroughStep(player, 5);
@@ -141,7 +143,7 @@ const std::vector<Wait> kWaits{
        makeMove(player);
        player.wait(kStitchSwing);
      },
-     Shows::TapsOnIt, kNeedle},
+     Shows::TapsOnIt, kNeedle, SceneId::FatGirlSurgeryViewPart6},
     {"NeedleBeforeTheLastLowerStitch", SceneId::FatGirlSurgeryViewPart2,
      [](Player& player) {
        placeLowerScalpel(player);
@@ -152,7 +154,7 @@ const std::vector<Wait> kWaits{
          player.wait(kStitchSwing);
        }
      },
-     Shows::TapsOnIt, kNeedle},
+     Shows::TapsOnIt, kNeedle, SceneId::FatGirlSurgeryViewPart3},
 };
 
 class Waiting : public testing::TestWithParam<Wait> {
@@ -188,7 +190,9 @@ TEST_P(Waiting, ShowsTheWayOnFromWhereTheToolIsAndTheWalkthroughTakesIt) {
       EXPECT_TRUE(tool.contains(*hints.arrow));
       break;
   }
-  EXPECT_TRUE(playScene(player)) << "stuck in " << nameOf(player.scene());
+  EXPECT_TRUE(playScene(player));
+  player.wait(3);
+  EXPECT_EQ(nameOf(player.scene()), nameOf(GetParam().after));
 }
 
 }  // namespace

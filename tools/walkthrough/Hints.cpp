@@ -87,8 +87,13 @@ struct Watched {
   float widest;
 };
 
-bool isHint(const Seen& seen) {
-  return seen.isText || seen.name == kRingPicture || seen.name == kArrowPicture || seen.name == kHandPicture;
+/// The checklist's button pulses in every scene, whatever the step.
+constexpr std::string_view kChecklistButton = "Injury_Small_Borad.png";
+
+/// Whether a picture is a tool or a button, which may pulse to show the next action.
+bool mayPulseAsHint(const Seen& seen) {
+  return !seen.isText && seen.name != kRingPicture && seen.name != kArrowPicture && seen.name != kHandPicture &&
+         seen.name != kChecklistButton;
 }
 
 /// Notes each picture's width in this frame, against where it was when the watch began.
@@ -96,7 +101,7 @@ void measure(std::vector<Watched>& watched) {
   const std::vector<Seen> now = seeAll();
   if (watched.empty()) {
     for (const Seen& seen : now) {
-      if (!isHint(seen)) watched.push_back({seen, seen.box.width, seen.box.width});
+      if (mayPulseAsHint(seen)) watched.push_back({seen, seen.box.width, seen.box.width});
     }
     return;
   }
@@ -195,8 +200,11 @@ void pickAndCarry(Player& player, Vec2 tool) {
 }
 
 void followHints(Player& player) {
+  const SceneId scene = player.scene();
   const Hints hints = watchHints(player);
   player.pose();
+  // What was seen while the scene changed belongs partly to one that has gone.
+  if (player.scene() != scene) return player.lift();
   if (hints.slide) {
     player.down(hints.slide->from);
     followSlide(player, *hints.slide);
