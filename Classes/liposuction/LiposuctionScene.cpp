@@ -104,6 +104,11 @@ void LiposuctionScene::onTouchDown(Vec2 point) {
   }
 }
 
+void LiposuctionScene::ToolTouchEnd() {
+  ClinicScene::ToolTouchEnd();
+  if (stage == Stage::Cutting) showCutSlide();
+}
+
 void LiposuctionScene::tapTool() {
   if (currentTool == Tool::Syringe) {
     tapSyringe();

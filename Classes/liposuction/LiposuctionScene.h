@@ -55,6 +55,8 @@ class LiposuctionScene : public ClinicScene {
 
   void onTouchDown(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;
+  /// A cut that waits for the finger shows its slide again.
+  void ToolTouchEnd() override;
 
   Node* patientLayer = nullptr;  ///< the close-up, with its wounds
 
@@ -82,6 +84,8 @@ class LiposuctionScene : public ClinicScene {
   void placeTool(Vec2 rest);
   void tapSyringe();
   void dragScalpel(Vec2 finger);
+  /// The hand slides along the rest of the cut, beside the scalpel.
+  void showCutSlide();
   void armScalpel();
   void cut(Vec2 finger);
   void dragSuctionTool();
@@ -89,6 +93,8 @@ class LiposuctionScene : public ClinicScene {
   void finishPump();
   void rubWith(const Rect& target, Tick tick, Tool next);
   void dragNeedle(Vec2 finger);
+  /// The hand taps on the needle.
+  void askForStitch();
   void swingNeedle();
   void finishStitch();
   bool appliesBandage(std::string_view picture);

@@ -69,7 +69,14 @@ void LiposuctionScene::dragScalpel(Vec2 finger) {
   carry(finger + kScalpelFromFinger);
   if (!tool->meets(site().cut.target)) return;
   placeTool(site().cut.rest);
-  hints->OneWayHintAnimation(0.1f, site().cut.slideFrom, site().cut.slideTo);
+  showCutSlide();
+}
+
+void LiposuctionScene::showCutSlide() {
+  // The slide keeps its place beside the scalpel, and its length, wherever the cut has taken the scalpel.
+  const Cut& cut = site().cut;
+  const Vec2 from = tool->position() + (cut.slideFrom - cut.rest);
+  hints->OneWayHintAnimation(0.1f, from, from + (cut.slideTo - cut.slideFrom));
 }
 
 void LiposuctionScene::armScalpel() {
@@ -139,8 +146,14 @@ void LiposuctionScene::dragNeedle(Vec2 finger) {
   if (!probe(finger + stitching.tipFromFinger).meets(stitching.target)) return;
   interruptWith("be careful while taking stitches.mp3");
   placeTool(stitching.rest);
+  askForStitch();
+}
+
+void LiposuctionScene::askForStitch() {
+  // Each stitch leaves the needle higher, and the hand goes with it.
+  const Stitching& stitching = site().stitching;
   hints->setZ(kHintsOverToolsZ);
-  hints->ShowTapHintHand(stitching.hand, 0, 0.1f);
+  hints->ShowTapHintHand(stitching.hand + (tool->position() - stitching.rest), 0, 0.1f);
 }
 
 void LiposuctionScene::swingNeedle() {
@@ -151,10 +164,12 @@ void LiposuctionScene::swingNeedle() {
 }
 
 void LiposuctionScene::finishStitch() {
-  hints->setZ(kHintsUnderToolsZ);
+  // Only the touch's rest after a tap keeps swings from overlapping; one that ends after the last stitch does nothing.
+  if (wound->isClosed()) return;
   hints->HideHint();
   wound->stitch();
-  if (!wound->isClosed()) return;
+  if (!wound->isClosed()) return askForStitch();
+  hints->setZ(kHintsUnderToolsZ);
   tickOff(kStitched);
   ToolCompletePar(site().stitching.burst);
   tool->run(moveTo(kToolExitTime, kParked));

@@ -28,6 +28,7 @@ void Wound::cutFurther() {
 }
 
 void Wound::stitch() {
+  if (isClosed()) return;
   woundCover->show();
   stitchSprites.at(stitchCount++)->show();
   woundBar->setPercentage(isClosed() ? 0 : woundBar->percentage() - plan.stitchStep);

@@ -21,7 +21,7 @@ class Wound final : public Node {
   /// How much of the opening shows, in per cent.
   float openness() const { return woundBar->percentage(); }
 
-  /// Makes the next stitch, until isClosed().
+  /// Makes the next stitch. Once isClosed(), does nothing.
   void stitch();
   bool isClosed() const { return stitchCount == stitchSprites.size(); }
   void removeStitches();

@@ -1,4 +1,6 @@
+#include "liposuction/Wound.h"
 #include "tests/game/Play.h"
+#include "tests/game/WidgetTest.h"
 #include "tools/walkthrough/Hints.h"
 
 namespace dornquill {
@@ -17,9 +19,13 @@ constexpr std::string_view kGauze = "ph5_tool_use10.png";
 constexpr std::string_view kPlaster = "ph5_tool_use11.png";
 constexpr std::string_view kMachineButton = "ph5_fat_machine_part2.png";
 constexpr std::string_view kSmallBoard = "Injury_Small_Borad.png";
+constexpr std::string_view kStitchMark = "ph5_stich.png";
 
 /// Longer than the rest that the touch takes after a lift.
 constexpr double kRest = 0.35;
+
+/// How far a tapping hand's fingertip moves as it taps; a needle rises by more after each stitch.
+constexpr float kTapHandWobble = 4;
 
 /// Plays by the hints until a picture is in sight and has come to rest.
 void playUntilSeen(Player& player, std::string_view picture) {
@@ -47,10 +53,17 @@ std::vector<std::string> linesAndTaps(const Player& player) {
   return sounds;
 }
 
+constexpr std::string_view kUpperLine = "ph5_left_stomach_line.png";
+constexpr std::string_view kLowerLine = "ph5_left_stomach_Lline.png";
+constexpr std::string_view kLegLine = "ph5_left_leg_line.png";
+
 struct AreaCase {
   View view;
   int cutMoves;
   int stitches;
+  std::string_view cutLine;
+  /// The cut line goes at the first cut point, and the first bandage takes the stitch marks away.
+  bool isLower = false;
 };
 
 struct SceneCase {
@@ -73,21 +86,33 @@ class EachCloseUp : public testing::TestWithParam<SceneCase> {
   Player player{GetParam().scene};
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Liposuction, EachCloseUp,
-    testing::Values(
-        SceneCase{SceneId::FatGirlSurgeryView,
-                  SceneId::FatGirlSurgeryViewPart2,
-                  false,
-                  {{kUpperLeftStomachView, 27, 9}, {kLowerLeftStomachView, 10, 5}}},
-        SceneCase{SceneId::FatGirlSurgeryViewPart2,
-                  SceneId::FatGirlSurgeryViewPart3,
-                  true,
-                  {{kUpperRightStomachView, 27, 9}, {kLowerRightStomachView, 10, 5}}},
-        SceneCase{SceneId::FatGirlSurgeryViewPart3, SceneId::FatGirlSurgeryViewPart4, false, {{kRightHandView, 27, 9}}},
-        SceneCase{SceneId::FatGirlSurgeryViewPart4, SceneId::FatGirlSurgeryViewPart5, true, {{kLeftHandView, 27, 9}}},
-        SceneCase{SceneId::FatGirlSurgeryViewPart5, SceneId::FatGirlSurgeryViewPart6, false, {{kRightLegView, 29, 9}}},
-        SceneCase{SceneId::FatGirlSurgeryViewPart6, SceneId::FatGirlSurgeryViewPart7, true, {{kLeftLegView, 29, 9}}}));
+INSTANTIATE_TEST_SUITE_P(Liposuction, EachCloseUp,
+                         testing::Values(SceneCase{SceneId::FatGirlSurgeryView,
+                                                   SceneId::FatGirlSurgeryViewPart2,
+                                                   false,
+                                                   {{kUpperLeftStomachView, 27, 9, kUpperLine},
+                                                    {kLowerLeftStomachView, 10, 5, kLowerLine, true}}},
+                                         SceneCase{SceneId::FatGirlSurgeryViewPart2,
+                                                   SceneId::FatGirlSurgeryViewPart3,
+                                                   true,
+                                                   {{kUpperRightStomachView, 27, 9, kUpperLine},
+                                                    {kLowerRightStomachView, 10, 5, kLowerLine, true}}},
+                                         SceneCase{SceneId::FatGirlSurgeryViewPart3,
+                                                   SceneId::FatGirlSurgeryViewPart4,
+                                                   false,
+                                                   {{kRightHandView, 27, 9, kUpperLine}}},
+                                         SceneCase{SceneId::FatGirlSurgeryViewPart4,
+                                                   SceneId::FatGirlSurgeryViewPart5,
+                                                   true,
+                                                   {{kLeftHandView, 27, 9, kUpperLine}}},
+                                         SceneCase{SceneId::FatGirlSurgeryViewPart5,
+                                                   SceneId::FatGirlSurgeryViewPart6,
+                                                   false,
+                                                   {{kRightLegView, 29, 9, kLegLine}}},
+                                         SceneCase{SceneId::FatGirlSurgeryViewPart6,
+                                                   SceneId::FatGirlSurgeryViewPart7,
+                                                   true,
+                                                   {{kLeftLegView, 29, 9, kLegLine}}}));
 
 TEST_P(EachCloseUp, FinishesItsOwnAreasAndHandsOverHalfASecondLater) {
   for (const AreaCase& area : GetParam().areas) {
@@ -135,12 +160,54 @@ TEST_P(EachCloseUp, DoingExactlyWhatAHintShowsWorksAtTheFirstTry) {
     playUntilSeen(player, kNeedle);
     bringToArrow(player, kNeedle, {140, 10});
     player.lift();
-    const Vec2 stitchingPlace = watchHints(player).tappingHand.value();
-    for (int stitch = 0; stitch < area.stitches; ++stitch) {
-      player.tap(stitchingPlace);
+    // The hand taps on the needle before each stitch, at the same place on it as the needle rises.
+    const auto handOnNeedle = [this] { return watchHints(player).tappingHand.value() - see(kNeedle).value().centre(); };
+    const Vec2 firstPlace = handOnNeedle();
+    for (int stitch = 1; stitch <= area.stitches; ++stitch) {
+      const Vec2 place = handOnNeedle();
+      EXPECT_LT(distance(place, firstPlace), kTapHandWobble) << "before stitch " << stitch;
+      player.tap(see(kNeedle).value().centre() + place);
       player.wait(0.7);
     }
     EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2, 3, 4, 5, 6));
+    if (area.view != GetParam().areas.back().view) playThroughStep(player, 7);
+  }
+}
+
+TEST_P(EachCloseUp, TheWoundShowsItsLineItsStitchesAndTheirRemovalAtTheirSteps) {
+  for (const AreaCase& area : GetParam().areas) {
+    SCOPED_TRACE(area.cutLine);
+    for (int move = 0; move < 3 && gameState.Runnnig_View != area.view; ++move) makeMove(player);
+    playThroughStep(player, 1);
+    EXPECT_FALSE(see(area.cutLine));
+    player.wait(0.8);
+    EXPECT_TRUE(see(area.cutLine)) << "once the syringe is done";
+
+    makeMove(player);  // the scalpel at the top of the line
+    const Slide slide = watchHints(player).slide.value();
+    const Vec2 scalpelAtRest = see(kScalpel).value().centre();
+    player.down(slide.from);
+    for (int move = 1; move <= 100 && distance(see(kScalpel).value().centre(), scalpelAtRest) < 0.5f; ++move) {
+      player.move(mix(slide.from, slide.to, static_cast<float>(move) / 100));
+    }
+    ASSERT_THAT(finishedSteps(area.view), ElementsAre(1)) << "at the first cut point";
+    EXPECT_EQ(see(area.cutLine).has_value(), !area.isLower) << "at the first cut point";
+    player.lift();
+    playThroughStep(player, 2);
+    EXPECT_FALSE(see(area.cutLine)) << "once the cut is done";
+
+    playThroughStep(player, 5);
+    const std::size_t marksBefore = seeAll(kStitchMark).size();
+    makeMove(player);  // the needle on the wound
+    for (int stitch = 1; stitch <= area.stitches; ++stitch) {
+      makeMove(player);
+      player.wait(0.7);
+      EXPECT_EQ(seeAll(kStitchMark).size(), marksBefore + stitch) << "after stitch " << stitch;
+    }
+    EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2, 3, 4, 5, 6));
+    playUntilSeen(player, kPlaster);
+    EXPECT_EQ(seeAll(kStitchMark).size(), area.isLower ? marksBefore : marksBefore + area.stitches)
+        << "under the first bandage";
     if (area.view != GetParam().areas.back().view) playThroughStep(player, 7);
   }
 }
@@ -250,6 +317,19 @@ TEST_F(RightStomach, KeepsTheUpperChecklistUntilTheLowerAreaIsTapped) {
   playUntilSeen(player, kSyringe);
   EXPECT_EQ(seeAll(kSmallBoard).size(), 1u);
   expectChecklist("Injury_Big_Borad_9.png", 0);
+}
+
+class LowerWound : public WidgetTest {
+ protected:
+  Wound* wound = stage->addChild(std::make_unique<Wound>(kLowerStomach.wound));
+};
+
+TEST_F(LowerWound, TakesNoStitchPastItsLast) {
+  const std::size_t stitches = kLowerStomach.wound.stitchPoints.size();
+  for (std::size_t stitch = 0; stitch < stitches + 2; ++stitch) wound->stitch();
+  player.waitFrame();
+  EXPECT_TRUE(wound->isClosed());
+  EXPECT_EQ(seeAll(kStitchMark).size(), stitches);
 }
 
 class Overview : public SceneTest<SceneId::FatGirlSurgeryView> {};

@@ -10,7 +10,7 @@ namespace dornquill {
 namespace {
 
 /// Which hint shows the way on, and what it must start on or point at.
-enum class Shows { SlideFromIt, HandAtIt, ArrowAtIt };
+enum class Shows { SlideFromIt, HandAtIt, TapsOnIt, ArrowAtIt };
 
 struct Wait {
   std::string_view name;
@@ -44,6 +44,25 @@ void takeWhatTheHandShows(Player& player) {
 void playUntilShown(Player& player, std::string_view picture) {
   const auto isShown = [picture] { return see(picture).has_value(); };
   for (int move = 0; move < 30 && !player.waitUntil(isShown, 3); ++move) makeMove(player);
+}
+
+constexpr std::string_view kScalpel = "ph5_tool_use5.png";
+constexpr std::string_view kNeedle = "ph5_tool_use9.png";
+/// Longer than the rest that the touch takes after a lift, and than a stitch's swing.
+constexpr double kTouchRest = 0.35;
+constexpr double kStitchSwing = 0.7;
+
+/// The dots of the cut line drawn on a hand, as pixels of its picture from the top left.
+const std::vector<Vec2> kHandCutLineDots{{46, 5},   {42, 12},  {37, 22},  {34, 28},  {29, 38}, {26, 46},
+                                         {23, 54},  {21, 62},  {19, 72},  {18, 80},  {16, 92}, {15, 106},
+                                         {15, 116}, {15, 128}, {17, 144}, {18, 152}, {19, 164}};
+
+/// Plays the upper stomach through, and the lower one up to its scalpel in place.
+void placeLowerScalpel(Player& player) {
+  playThroughStep(player, 7);
+  makeMove(player);  // the tap on the lower area
+  playThroughStep(player, 1);
+  makeMove(player);
 }
 
 float distanceToBox(Vec2 point, const Rect& box) {
@@ -93,6 +112,49 @@ const std::vector<Wait> kWaits{
        player.lift();
      },
      Shows::ArrowAtIt, kDryCottonPicture, SceneId::BeforeAfterGirlView},
+    {"HandCutLineTracedDotByDot", SceneId::FatGirlSurgeryViewPart3,
+     [](Player& player) {
+       playThroughStep(player, 1);
+       makeMove(player);
+       player.wait(kTouchRest);
+       const Seen line = see("ph5_left_stomach_line.png").value();
+       player.down(line.pixel(kHandCutLineDots.front()));
+       for (const Vec2 dot : kHandCutLineDots) player.dragTo(line.pixel(dot));
+       player.lift();
+     },
+     Shows::SlideFromIt, kScalpel, SceneId::FatGirlSurgeryViewPart4},
+    {"LowerStomachScalpelTapped", SceneId::FatGirlSurgeryViewPart2,
+     [](Player& player) {
+       placeLowerScalpel(player);
+       player.wait(kTouchRest);
+       player.tapOn(kScalpel);
+     },
+     Shows::SlideFromIt, kScalpel, SceneId::FatGirlSurgeryViewPart3},
+    {"LowerStomachCutLiftedHalfWay", SceneId::FatGirlSurgeryViewPart2,
+     [](Player& player) {
+       placeLowerScalpel(player);
+       stopHalfWay(player);
+     },
+     Shows::SlideFromIt, kScalpel, SceneId::FatGirlSurgeryViewPart3},
+    {"NeedleAfterTheFirstStitch", SceneId::FatGirlSurgeryViewPart5,
+     [](Player& player) {
+       playThroughStep(player, 5);
+       makeMove(player);  // the needle on the wound
+       makeMove(player);
+       player.wait(kStitchSwing);
+     },
+     Shows::TapsOnIt, kNeedle, SceneId::FatGirlSurgeryViewPart6},
+    {"NeedleBeforeTheLastLowerStitch", SceneId::FatGirlSurgeryViewPart2,
+     [](Player& player) {
+       placeLowerScalpel(player);
+       playThroughStep(player, 5);
+       makeMove(player);
+       for (int stitch = 1; stitch < 5; ++stitch) {
+         makeMove(player);
+         player.wait(kStitchSwing);
+       }
+     },
+     Shows::TapsOnIt, kNeedle, SceneId::FatGirlSurgeryViewPart3},
 };
 
 class Waiting : public testing::TestWithParam<Wait> {
@@ -118,6 +180,10 @@ TEST_P(Waiting, ShowsTheWayOnFromWhereTheToolIsAndTheWalkthroughTakesIt) {
     case Shows::HandAtIt:
       ASSERT_TRUE(hints.panelHand);
       EXPECT_LT(distanceToBox(*hints.panelHand, tool), kBeside);
+      break;
+    case Shows::TapsOnIt:
+      ASSERT_TRUE(hints.tappingHand);
+      EXPECT_TRUE(tool.contains(*hints.tappingHand));
       break;
     case Shows::ArrowAtIt:
       ASSERT_TRUE(hints.arrow);
