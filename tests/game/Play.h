@@ -60,9 +60,7 @@ inline bool isTopBarShown() {
 
 /// Plays by the hints until a step of the running view is finished.
 inline void playThroughStep(Player& player, int step) {
-  const auto isFinished = [step] { return gameState.progress.of(gameState.Runnnig_View).at(step); };
-  for (int move = 0; move < 100 && !player.waitUntil(isFinished, 4); ++move) makeMove(player);
-  ASSERT_TRUE(isFinished()) << "step " << step;
+  ASSERT_TRUE(finishStep(player, step)) << "step " << step;
 }
 
 /// Carries a tool a little way from its icon and lets go: the tool must go, and icon, hand and top bar come back.

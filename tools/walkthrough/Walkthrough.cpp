@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/Announce.h"
+#include "common/GameState.h"
 #include "common/TopBarScene.h"
 #include "tools/walkthrough/Hints.h"
 #include "tools/walkthrough/Menus.h"
@@ -47,6 +48,12 @@ void makeMove(Player& player) {
     case SceneId::Doctor_Screen: return tapAnywhere(player);
     default: return followHints(player);
   }
+}
+
+bool finishStep(Player& player, int step) {
+  const auto isFinished = [step] { return gameState.progress.of(gameState.Runnnig_View).at(step); };
+  for (int move = 0; move < 100 && !player.waitUntil(isFinished, 4); ++move) makeMove(player);
+  return isFinished();
 }
 
 bool isLevelOver(const Player& player) {

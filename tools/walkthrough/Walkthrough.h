@@ -8,6 +8,9 @@ namespace dornquill {
 /// Makes the next move in the present scene, from whatever state that is in, and leaves the finger up.
 void makeMove(Player& player);
 
+/// Plays by the hints until a step of the running view is finished. False if it is not.
+bool finishStep(Player& player, int step);
+
 /// Whether the present scene is the last of its level and has reached its end.
 bool isLevelOver(const Player& player);
 
