@@ -1,11 +1,15 @@
-// Plays scenes by their hints and writes a picture of every step, for a review of the art.
+// Plays scenes by their hints and writes a picture of every step, for a review of the art; and one of each hint that
+// comes back after an interruption.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <set>
 
 #include "engine/sdl/SdlGraphics.h"
 #include "tools/sheets/ContactSheet.h"
+#include "tools/walkthrough/Hints.h"
+#include "tools/walkthrough/Waits.h"
 #include "tools/walkthrough/Walkthrough.h"
 #include "widgets/HintAnimation.h"
 #include "widgets/Injury_Board.h"
@@ -14,6 +18,9 @@ namespace dornquill {
 namespace {
 
 constexpr std::string_view kChecklists = "checklists";
+constexpr std::string_view kWaits = "waits";
+/// How long a hint may take to show its picture once more, after it has been watched.
+constexpr double kHintShowsAgain = 3;
 constexpr float kFingerGrid = 60;
 
 /// Tells one step from another: what is shown, and roughly where the finger is.
@@ -69,15 +76,50 @@ void shootChecklists(ContactSheet& sheet, Graphics& graphics) {
   }
 }
 
+/// Whether the hint that a wait shows is drawn in full now.
+bool isHintDrawn(Shows shows) {
+  const std::string_view picture = shows == Shows::ArrowAtIt ? kArrowPicture : kHandPicture;
+  const std::vector<Seen> copies = seeAll(picture);
+  return std::ranges::any_of(copies, [](const Seen& seen) { return seen.opacity == kOpaque; });
+}
+
+/// Each place where a step waits after an interruption, reached by its touches and once its hint has come back. False
+/// if one was not reached or shows no hint.
+bool shootWaits(ContactSheet& sheet, Graphics& graphics) {
+  bool allShown = true;
+  for (const Wait& wait : waits()) {
+    Player player({.scene = wait.scene, .graphics = &graphics});
+    player.wait(kPopInTime);
+    try {
+      wait.reach(player);
+    } catch (const std::exception& error) {
+      std::cerr << wait.name << " was not reached: " << error.what() << '\n';
+      allShown = false;
+    }
+    watchHints(player);
+    if (!player.waitUntil([&] { return isHintDrawn(wait.shows); }, kHintShowsAgain)) {
+      std::cerr << wait.name << " shows no hint\n";
+      allShown = false;
+    }
+    sheet.addShot(player);
+    std::cout << sheet.lastShot() << ' ' << wait.name << '\n';
+  }
+  return allShown;
+}
+
 int writeSheets(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   SdlGraphics graphics;
   int status = 0;
   for (const std::string& name : names) {
     const std::optional<SceneId> scene = sceneNamed(name);
-    if (!scene && name != kChecklists) throw std::runtime_error("unknown scene class \"" + name + "\"");
+    if (!scene && name != kChecklists && name != kWaits) {
+      throw std::runtime_error("unknown scene class \"" + name + "\"");
+    }
     ContactSheet sheet(folder, name);
-    if (!scene) {
+    if (name == kChecklists) {
       shootChecklists(sheet, graphics);
+    } else if (name == kWaits) {
+      if (!shootWaits(sheet, graphics)) status = 1;
     } else if (!shootScene(*scene, sheet, graphics)) {
       std::cerr << name << " did not end\n";
       status = 1;
@@ -93,13 +135,14 @@ int writeSheets(const std::filesystem::path& folder, const std::vector<std::stri
 int main(int argc, char** argv) try {
   using namespace dornquill;
   if (argc < 2 || argv[1][0] == '-') {
-    std::cerr << "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists]\n";
+    std::cerr << "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists | waits]\n";
     return 2;
   }
   std::vector<std::string> names(argv + 2, argv + argc);
   if (names.empty()) {
     for (int id = 0; id < kSceneCount; ++id) names.emplace_back(nameOf(static_cast<SceneId>(id)));
     names.emplace_back(kChecklists);
+    names.emplace_back(kWaits);
   }
   return writeSheets(argv[1], names);
 } catch (const std::exception& error) {

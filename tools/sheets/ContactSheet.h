@@ -14,6 +14,7 @@ class ContactSheet {
   ContactSheet(const std::filesystem::path& folder, const std::string& name);
 
   void addShot(HeadlessGame& game);
+  const std::string& lastShot() const { return shots_.back(); }
   void writePages(Graphics& graphics) const;
 
  private:
