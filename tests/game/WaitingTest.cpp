@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "tests/game/Play.h"
 #include "tools/walkthrough/Hints.h"
 #include "tools/walkthrough/Waits.h"
@@ -12,13 +10,6 @@ void PrintTo(const Wait& wait, std::ostream* out) {
 }
 
 namespace {
-
-/// How far beside a picture a turned hand's fingertip may be and still point at it.
-constexpr float kBeside = 40;
-
-float distanceToBox(Vec2 point, const Rect& box) {
-  return distance(point, {std::clamp(point.x, box.x, box.right()), std::clamp(point.y, box.y, box.top())});
-}
 
 class Waiting : public testing::TestWithParam<Wait> {
  protected:

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kChecklists = "checklists";
 constexpr std::string_view kWaits = "waits";
-/// How long a hint may take to show its picture once more, after it has been watched.
+/// How long a hint may take to come back to its tool, after it has been watched.
 constexpr double kHintShowsAgain = 3;
 constexpr float kFingerGrid = 60;
 
@@ -76,11 +76,15 @@ void shootChecklists(ContactSheet& sheet, Graphics& graphics) {
   }
 }
 
-/// Whether the hint that a wait shows is drawn in full now.
-bool isHintDrawn(Shows shows) {
-  const std::string_view picture = shows == Shows::ArrowAtIt ? kArrowPicture : kHandPicture;
-  const std::vector<Seen> copies = seeAll(picture);
-  return std::ranges::any_of(copies, [](const Seen& seen) { return seen.opacity == kOpaque; });
+/// Whether the hint that a wait shows is drawn in full now, on its tool or, for a turned hand, beside it.
+bool isHintAtTool(const Wait& wait) {
+  const std::string_view hint = wait.shows == Shows::ArrowAtIt ? kArrowPicture : kHandPicture;
+  const std::optional<Seen> tool = see(wait.picture);
+  const std::vector<Seen> copies = seeAll(hint);
+  if (!tool || std::ranges::none_of(copies, [](const Seen& seen) { return seen.opacity == kOpaque; })) return false;
+  return std::ranges::any_of(hintedPlaces(), [&](Vec2 place) {
+    return wait.shows == Shows::HandAtIt ? distanceToBox(place, tool->box) < kBeside : tool->box.contains(place);
+  });
 }
 
 /// Each place where a step waits after an interruption, reached by its touches and once its hint has come back. False
@@ -97,8 +101,8 @@ bool shootWaits(ContactSheet& sheet, Graphics& graphics) {
       allShown = false;
     }
     watchHints(player);
-    if (!player.waitUntil([&] { return isHintDrawn(wait.shows); }, kHintShowsAgain)) {
-      std::cerr << wait.name << " shows no hint\n";
+    if (!player.waitUntil([&] { return isHintAtTool(wait); }, kHintShowsAgain)) {
+      std::cerr << wait.name << " shows no hint at its tool\n";
       allShown = false;
     }
     sheet.addShot(player);

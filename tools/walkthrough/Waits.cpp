@@ -1,5 +1,6 @@
 #include "tools/walkthrough/Waits.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -140,6 +141,10 @@ const std::vector<Wait> kWaits{
 };
 
 }  // namespace
+
+float distanceToBox(Vec2 point, const Rect& box) {
+  return distance(point, {std::clamp(point.x, box.x, box.right()), std::clamp(point.y, box.y, box.top())});
+}
 
 const std::vector<Wait>& waits() {
   return kWaits;

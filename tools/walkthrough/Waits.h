@@ -26,6 +26,12 @@ struct Wait {
 /// How long a scene's tools take to pop in, before a wait is reached.
 inline constexpr double kPopInTime = 1.5;
 
+/// How far beside a picture a turned hand's fingertip may be and still point at it.
+inline constexpr float kBeside = 40;
+
+/// How far a point is from a box; nothing inside it.
+float distanceToBox(Vec2 point, const Rect& box);
+
 /// Every such place, in the order of the game.
 const std::vector<Wait>& waits();
 
