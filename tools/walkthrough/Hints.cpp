@@ -97,8 +97,7 @@ bool mayPulseAsHint(const Seen& seen) {
 }
 
 /// Notes each picture's width in this frame, against where it was when the watch began.
-void measure(std::vector<Watched>& watched) {
-  const std::vector<Seen> now = seeAll();
+void measure(std::vector<Watched>& watched, const std::vector<Seen>& now) {
   if (watched.empty()) {
     for (const Seen& seen : now) {
       if (mayPulseAsHint(seen)) watched.push_back({seen, seen.box.width, seen.box.width});
@@ -148,9 +147,10 @@ Hints watchHints(Player& player) {
   std::vector<Watched> watched;
   for (int frame = 0; frame < kWatchedFrames; ++frame) {
     player.waitFrame();
-    measure(watched);
+    const std::vector<Seen> now = seeAll();
+    measure(watched, now);
     hints.rings.clear();
-    for (const Seen& seen : seeAll()) {
+    for (const Seen& seen : now) {
       if (seen.name == kRingPicture) {
         hints.rings.push_back(seen.centre());
       } else if (seen.name == kArrowPicture) {
