@@ -166,9 +166,7 @@ TEST(Leaving, AVoiceEndsWithTheSceneThatATopBarButtonOrTheBackKeyLeaves) {
 TEST(Leaving, TheBackKeyDropsALineThatTheSceneWasStillToSpeak) {
   // The lip cries out 1.4 s after the injection; the back key comes in between.
   Player player(Ps_lips_File);
-  const auto isAtTheCut = [] { return gameState.progress.of(gameState.Runnnig_View).at(2); };
-  for (int move = 0; move < 100 && !isAtTheCut(); ++move) makeMove(player);
-  ASSERT_TRUE(isAtTheCut()) << "the syringe lies at the cut";
+  ASSERT_TRUE(finishStep(player, 2)) << "the syringe lies at the cut";
   ASSERT_EQ(player.timesHeard("injection.mp3"), 1) << "the filling only";
   player.wait(0.5);
   player.tap(inWindow({272, 561}));  // where the syringe lies
