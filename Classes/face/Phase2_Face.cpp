@@ -311,10 +311,10 @@ void Phase2_Face::rubDirt(Sprite* dirt, Vec2 finger) {
   tool().sprite->run(sequence(rub(5), rub(-10), rub(5), call([this] { release_bud(); })));
 }
 
+// Until the last smudge the cup goes on pulsing for the next bud, with no hand beside it.
 void Phase2_Face::release_bud() {
   if (isCountedOff()) return releaseSpotTool();
   returnTool();
-  panelHand->show();
 }
 
 // The botox goes into five points, and the level is over.

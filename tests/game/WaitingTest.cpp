@@ -43,6 +43,12 @@ TEST_P(Waiting, ShowsTheWayOnFromWhereTheToolIsAndTheWalkthroughTakesIt) {
       ASSERT_TRUE(hints.arrow);
       EXPECT_TRUE(tool.contains(*hints.arrow));
       break;
+    case Shows::PulsesAlone:
+      ASSERT_TRUE(hints.pulsing);
+      EXPECT_EQ(hints.pulsing->name, GetParam().picture);
+      EXPECT_FALSE(hints.panelHand);
+      EXPECT_FALSE(hints.tappingHand || hints.slide);
+      break;
   }
   EXPECT_TRUE(playScene(player));
   player.wait(3);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <set>
 
 #include "engine/sdl/SdlGraphics.h"
@@ -76,6 +77,17 @@ void shootChecklists(ContactSheet& sheet, Graphics& graphics) {
   }
 }
 
+/// How much wider than at its narrowest a pulsing tool is when its picture is taken.
+constexpr float kPulseShown = 1.08f;
+
+/// Whether a tool that shows the way by its pulse alone pulses with no hand drawn, and is near its widest now.
+bool isPulseAtTool(const Wait& wait, float& narrowest) {
+  const std::optional<Seen> tool = see(wait.picture);
+  if (!tool || see(kHandPicture)) return false;
+  narrowest = std::min(narrowest, tool->box.width);
+  return tool->box.width >= narrowest * kPulseShown;
+}
+
 /// Whether the hint that a wait shows is drawn in full now, on its tool or, for a turned hand, beside it.
 bool isHintAtTool(const Wait& wait) {
   const std::string_view hint = wait.shows == Shows::ArrowAtIt ? kArrowPicture : kHandPicture;
@@ -100,8 +112,12 @@ bool shootWaits(ContactSheet& sheet, Graphics& graphics) {
       std::cerr << wait.name << " was not reached: " << error.what() << '\n';
       allShown = false;
     }
-    watchHints(player);
-    if (!player.waitUntil([&] { return isHintAtTool(wait); }, kHintShowsAgain)) {
+    const Hints hints = watchHints(player);
+    float narrowest = std::numeric_limits<float>::max();
+    const bool pulsesAlone = wait.shows == Shows::PulsesAlone;
+    const auto isShown = [&] { return pulsesAlone ? isPulseAtTool(wait, narrowest) : isHintAtTool(wait); };
+    const bool isItsPulse = !pulsesAlone || (hints.pulsing && hints.pulsing->name == wait.picture);
+    if (!isItsPulse || !player.waitUntil(isShown, kHintShowsAgain)) {
       std::cerr << wait.name << " shows no hint at its tool\n";
       allShown = false;
     }

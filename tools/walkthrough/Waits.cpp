@@ -66,7 +66,7 @@ const std::vector<Wait> kWaits{
        player.wait(2);
        makeMove(player);
      },
-     Shows::HandAtIt, "p2_buds_icon.png", SceneId::Phase2_Face},
+     Shows::PulsesAlone, "p2_buds_icon.png", SceneId::Phase2_Face},
     {"BudAfterTheSecondSmudge", SceneId::Phase2_Face,
      [](Player& player) {
        playThroughStep(player, 4);
@@ -74,7 +74,7 @@ const std::vector<Wait> kWaits{
        makeMove(player);
        makeMove(player);
      },
-     Shows::HandAtIt, "p2_buds_icon.png", SceneId::Phase2_Face},
+     Shows::PulsesAlone, "p2_buds_icon.png", SceneId::Phase2_Face},
     {"LipCutPausedHalfWay", SceneId::Ps_lips_File,
      [](Player& player) {
        playThroughStep(player, 6);

@@ -10,8 +10,9 @@
 /// The places where a step waits for the child after an interruption, each with the hint that must show there.
 namespace dornquill {
 
-/// Which hint shows the way on, and what it must start on or point at.
-enum class Shows { SlideFromIt, HandAtIt, TapsOnIt, ArrowAtIt };
+/// Which hint shows the way on, and what it must start on or point at. A tool that pulses alone shows it by its pulse,
+/// with no hand beside it.
+enum class Shows { SlideFromIt, HandAtIt, TapsOnIt, ArrowAtIt, PulsesAlone };
 
 struct Wait {
   std::string_view name;
