@@ -57,6 +57,10 @@ void TapSound() {
   audio().playEffect("Other button.mp3");
 }
 
+void logTouchEnd(Vec2 point) {
+  logInfo("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
+}
+
 ActionPtr pulse(float seconds, float peak) {
   return sequence(scaleTo(seconds, peak), scaleTo(seconds, 1));
 }

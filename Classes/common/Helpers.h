@@ -31,6 +31,9 @@ std::vector<std::string> numbered(std::string_view pattern, int first, int last)
 /// The click of a button.
 void TapSound();
 
+/// Writes where a touch ended to the log, in design units.
+void logTouchEnd(Vec2 point);
+
 /// Scales to `peak` and back to 1, `seconds` each way.
 ActionPtr pulse(float seconds, float peak);
 /// The action tag of the two pulses that mark a button.

@@ -116,7 +116,7 @@ void Phase2_Face::onTouchesMoved(Vec2 point) {
 }
 
 void Phase2_Face::onTouchesEnded(Vec2 point) {
-  logInfo("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
+  logTouchEnd(point);
   if (phase != Phase::Held) return;
   returnTool();
   panelHand->show();

@@ -53,7 +53,8 @@ void PS_File_2::onTouchesMoved(Vec2 point) {
   if (toolState == ToolState::BandageInHand) return dragBandage(point);
 }
 
-void PS_File_2::onTouchesEnded(Vec2 /*point*/) {
+void PS_File_2::onTouchesEnded(Vec2 point) {
+  logTouchEnd(point);
   if (toolState == ToolState::NeedleInHand) return releaseNeedle();
   if (toolState == ToolState::BandageInHand) return releaseBandage();
 }

@@ -36,6 +36,7 @@ class Phase3_Lips1 final : public PreparationScene {
   void grabLamp() override;
   void dragLamp(Vec2 point) override;
   void releaseLamp() override;
+  void noteTouchEnd(Vec2 point) override { logTouchEnd(point); }
 
   Sprite* lipsTarget = nullptr;
   Sprite* needleTip = nullptr;

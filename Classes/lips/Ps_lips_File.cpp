@@ -47,7 +47,9 @@ void Ps_lips_File::onTouchesMoved(Vec2 point) {
   }
 }
 
-void Ps_lips_File::onTouchesEnded(Vec2 /*point*/) {
+void Ps_lips_File::onTouchesEnded(Vec2 point) {
+  // The knife let go of before it is on the line goes back unnoted.
+  if (!toolHeld || step != Step::PlaceKnife) logTouchEnd(point);
   if (!std::exchange(toolHeld, false)) return;
   switch (step) {
     case Step::Wax: putStripAway(); return offerStrip();

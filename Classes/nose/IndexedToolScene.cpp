@@ -56,7 +56,7 @@ void IndexedToolScene::onTouchesMoved(Vec2 point) {
 void IndexedToolScene::onTouchesEnded(Vec2 point) {
   if (toolState == ToolState::InHand) EndTool();
   onLift();
-  logInfo("POSX*%0.0f,POSY*%0.0f", point.x, point.y);
+  logTouchEnd(point);
 }
 
 void IndexedToolScene::pickTool(Vec2 point) {

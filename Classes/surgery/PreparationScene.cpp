@@ -82,6 +82,7 @@ void PreparationScene::dragHeldTool(Vec2 point) {
 }
 
 void PreparationScene::onTouchesEnded(Vec2 point) {
+  noteTouchEnd(point);
   if (toolState == ToolState::Drawing) {
     endStroke();
   } else if (toolState == ToolState::Held && step == Step::Lamp) {

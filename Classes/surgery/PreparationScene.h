@@ -128,6 +128,8 @@ class PreparationScene : public SurgeryScene {
   /// Unlike the tools, the lamp has not followed the finger yet.
   virtual void dragLamp(Vec2 point) = 0;
   virtual void releaseLamp();
+  /// Before a touch end does anything else.
+  virtual void noteTouchEnd(Vec2 /*point*/) {}
 
   Step step = Step::Tissue;
   ToolState toolState = ToolState::Resting;

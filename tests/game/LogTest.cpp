@@ -43,6 +43,17 @@ void waxRightThenLeft(Player& player) {
   }
 }
 
+constexpr Vec2 kNowhere{700, 750};
+
+/// The knife goes back from where it was let go of, off its line; then a tap on the same place, with nothing in hand.
+void knifeLetGoOffItsLineThenATap(Player& player) {
+  playThroughStep(player, 6);
+  player.down(see("lipsZoomKnife.png").value().centre());
+  player.move(inWindow(kNowhere));  // in one leap, over nothing that it would cut
+  player.up(inWindow(kNowhere));
+  player.tap(inWindow(kNowhere));
+}
+
 /// What a scene writes to the log, word for word and blank for blank, when it is played so.
 struct LoggedPlay {
   SceneId scene;
@@ -81,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                          Not(Contains(StartsWith("intersect_tag"))), Not(Contains("intersect_1=1")))},
         LoggedPlay{SceneId::Ps_lips_File, waxRightThenLeft,
                    AllOf(Contains("intersect_tag_1_2=1"), Contains("intersect_1=1"), Not(Contains("intersect_2=1")))},
+        // In the lip scenes the checklist's frame is the scene's own, so each lift is logged twice.
+        LoggedPlay{SceneId::Phase3_Lips1, tapTheMiddle, Contains("POSX*384,POSY*512").Times(2)},
+        LoggedPlay{SceneId::Ps_lips_File, tapTheMiddle, Contains("POSX*384,POSY*512").Times(2)},
+        // The knife's release alone is left to the checklist.
+        LoggedPlay{SceneId::Ps_lips_File, knifeLetGoOffItsLineThenATap, Contains("POSX*700,POSY*750").Times(3)},
+        LoggedPlay{SceneId::PS_File_2, tapTheMiddle, Contains("POSX*384,POSY*512").Times(2)},
         // The checklist logs each lift too, in a frame that here is the scene's own.
         LoggedPlay{SceneId::Phase4_Nose2, tapTheMiddle, Contains("POSX*384,POSY*512").Times(2)},
         // The upper cut opens 3.8 per cent a point and the 27th fills it; the lower one opens 10 a point.
