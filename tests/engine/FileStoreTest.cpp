@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,36 @@ TEST_F(FileStoreTest, EachDamagedStoreIsSetAsideWhole) {
   std::vector<std::string> kept;
   for (const auto& file : std::filesystem::directory_iterator(folder.path())) kept.push_back(readFile(file.path()));
   EXPECT_THAT(kept, IsSupersetOf(damaged));
+}
+
+TEST_F(FileStoreTest, WhatIsNotARegularFileIsLeftAsItIsAfterOneWarning) {
+  const std::string folderPath = folder.path() + "/folder";
+  std::filesystem::create_directory(folderPath);
+  ASSERT_EQ(mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.path() + "/zeros");
+  for (const std::string name : {"pipe", "zeros", "folder"}) {
+    const std::string thing = folder.path() + "/" + name;
+    FileStore store(thing);
+    store.set("a", 1);
+    EXPECT_EQ(store.get<int>("a"), 1);
+    EXPECT_FALSE(std::filesystem::is_regular_file(thing)) << name;
+  }
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("pipe\": not a regular file; it is left as it is"),
+                                        HasSubstr("zeros\": not a regular file"), HasSubstr("folder\": not a")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+}
+
+TEST_F(FileStoreTest, NoStoreIsLargerThanAStoreCanBe) {
+  const std::string tooLarge = "{}" + std::string(kLargestStore - 1, ' ');
+  folder.write("store.json", tooLarge);
+  FileStore store(path);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("larger than it may be; it is set aside")));
+
+  store.set("small", "x"s);
+  store.set("large", std::string(kLargestStore, 'x'));
+  EXPECT_THAT(log.warnings, ElementsAre(_, HasSubstr("would be larger than a store may be")));
+  EXPECT_EQ(FileStore(path).get<std::string>("small"), "x");
+  EXPECT_EQ(readFile(path + ".damaged"), tooLarge);
 }
 
 TEST_F(FileStoreTest, AnUnwritableStoreWarnsOnceAndLastsForTheRun) {
