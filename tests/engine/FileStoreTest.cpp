@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -88,13 +89,21 @@ TEST_F(FileStoreTest, NoStoreIsLargerThanAStoreCanBe) {
 }
 
 TEST_F(FileStoreTest, AnUnwritableStoreWarnsOnceAndLastsForTheRun) {
-  const std::string blocked = folder.write("file", "") + "/store.json";
-  FileStore store(blocked);
-  store.set("a", 1);
-  store.set("a", 2);
+  // The cause comes at the end of the warning, even after a long path.
+  std::string deep = folder.path();
+  for (int level = 0; level < 15; ++level) deep += "/" + std::string(200, 'a' + level);
+  std::filesystem::create_directories(deep);
+  for (const std::string& where : {folder.path(), deep}) {
+    std::ofstream(where + "/file").put('\n');
+    const std::string blocked = where + "/file/store.json";
+    FileStore store(blocked);
+    store.set("a", 1);
+    store.set("a", 2);
 
-  EXPECT_EQ(store.get<int>("a"), 2);
-  EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(blocked), HasSubstr("Not a directory"))));
+    EXPECT_EQ(store.get<int>("a"), 2);
+    EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(blocked), EndsWith("Not a directory"))));
+    log.warnings.clear();
+  }
 }
 
 TEST_F(FileStoreTest, TwoWritersAndTheirKillsNeverLeaveHalfAStore) {
