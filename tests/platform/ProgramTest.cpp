@@ -129,6 +129,25 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
   }
 }
 
+TEST(RandomPlayer, RefusesWhatIsNotAWholeNumber) {
+  for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"5x", "1"}, "\"5x\" is not a whole number"},
+           {{"ab", "1"}, "\"ab\" is not a whole number"},
+           {{"-1", "1"}, "\"-1\" is not a whole number"},
+           {{"1", " 2"}, "\" 2\" is not a whole number"},
+           {{"1", ""}, "\"\" is not a whole number"},
+           {{"18446744073709551616", "1"}, "\"18446744073709551616\" is larger than 18446744073709551615"},
+           {{"1", "9223372036854775808"}, "\"9223372036854775808\" is larger than 9223372036854775807"},
+           {{"1"}, "two numbers are needed"},
+       }) {
+    std::vector<std::string> words{DORNQUILL_CHILD_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    Process child(words);
+    EXPECT_EQ(child.finish(), 2) << child.output();
+    EXPECT_EQ(child.output(), "dornquill-child: " + message + "\nusage: dornquill-child FIRST_SEED EVENTS\n");
+  }
+}
+
 /// The real program at its title screen, with a viewer that notes what it is given, complains and fails, as the
 /// desktop's opener does when there is no program to show a picture.
 class Playing : public Program {
