@@ -24,8 +24,18 @@ install_missing() {
   done
   ((${#missing[@]} > 0)) || return 0
 
+  if ((EUID != 0)); then
+    # Without a terminal sudo cannot ask for a password, and where it is refused it would say only that.
+    if ! command -v sudo >/dev/null ||
+      ! { sudo -n true 2>/dev/null || { { : </dev/tty; } 2>/dev/null && sudo -v; }; }; then
+      echo "These packages are needed and not installed: ${missing[*]}" >&2
+      echo "Whoever has root on this machine can install them with this command, run as root:" >&2
+      echo "    apt-get update && apt-get install --yes --no-install-recommends ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
