@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "tests/platform/VirtualScreen.h"
@@ -101,6 +102,24 @@ TEST_F(Program, FillsTheScreenBetweenBarsUntilF11AndQuitsOnCtrlQ) {
 
   screen.hitKey("ctrl+q");
   EXPECT_EQ(game.finish(), 0) << game.output();
+}
+
+TEST_F(Program, WithoutAHomeItKeepsNothingAndSaysSoOnce) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the password database does not know";
+  // Where the game is started, it could write if it would.
+  std::filesystem::permissions(home.path(), std::filesystem::perms::all);
+  VirtualScreen screen(1280, 1024);
+  Process game({"--chdir=" + home.path(), "--unset=HOME", "--unset=XDG_DATA_HOME", "--unset=WAYLAND_DISPLAY",
+                "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", screen.variable(), "SDL_AUDIODRIVER=absent",
+                "ASAN_OPTIONS=detect_leaks=0", "/usr/bin/setpriv", "--reuid=54321", "--regid=54321", "--clear-groups",
+                program});
+  ASSERT_TRUE(screen.awaitWindow()) << game.output();
+
+  screen.close();
+  EXPECT_EQ(game.finish(), 0) << game.output();
+  EXPECT_THAT(game.output(),
+              MatchesRegex("warning: [^\n]*no audio device[^\n]*\nwarning: there is no home folder, so [^\n]*\n"));
+  EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
 TEST_F(Program, SaysWhyItDoesNotStart) {
