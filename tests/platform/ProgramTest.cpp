@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -81,6 +82,42 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
   screen.close();
   EXPECT_EQ(game.finish(), 0) << game.output();
   EXPECT_THAT(game.output(), MatchesRegex("warning: [^\n]*no audio device[^\n]*\n"));
+}
+
+TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
+  // The content, but with the title's voice cut short, which the MP3 decoder would remark on.
+  const std::filesystem::path mounted = home.path() + "/content";
+  const std::filesystem::path content = DORNQUILL_CONTENT_DIR;
+  std::filesystem::create_directories(mounted / "Qorv");
+  std::filesystem::create_symlink(content.parent_path() / "Splash.png", mounted / "Splash.png");
+  for (const auto& file : std::filesystem::directory_iterator(content)) {
+    std::filesystem::create_symlink(file.path(), mounted / "Qorv" / file.path().filename());
+  }
+  const std::string voice = engine::readFile(content / "dornquill.mp3");
+  std::filesystem::remove(mounted / "Qorv/dornquill.mp3");
+  home.write("content/Qorv/dornquill.mp3", voice.substr(0, voice.size() / 2));
+
+  for (const bool verbose : {true, false}) {
+    VirtualScreen screen(1280, 1024);
+    std::vector<std::string> arguments{"--content", mounted};
+    if (verbose) arguments.emplace_back("--verbose");
+    Process game = start(screen.variable(), arguments, {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(screen.awaitWindow()) << game.output();
+    // The voice is heard at the title, after the splash.
+    const Pixels splash = Pixels::load(mounted / "Splash.png");
+    ASSERT_TRUE(eventually([&] { return looksLike(screen.look(), splash); }));
+    ASSERT_TRUE(eventually([&] { return !looksLike(screen.look(), splash); }));
+    if (verbose) {
+      EXPECT_TRUE(game.prints("Xing stream size off")) << game.output();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    screen.close();
+    EXPECT_EQ(game.finish(), 0) << game.output();
+    if (!verbose) {
+      EXPECT_EQ(game.output(), "");
+    }
+  }
 }
 
 TEST_F(Program, FillsTheScreenBetweenBarsUntilF11AndQuitsOnCtrlQ) {
