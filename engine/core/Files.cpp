@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -33,6 +34,7 @@ std::string readFile(const std::string& path, std::size_t limit) {
 
   // The size that fstat gives may be wrong, as it is for the kernel's own files, so the reading itself keeps count.
   std::string bytes;
+  bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), limit));
   std::array<char, 65536> chunk{};
   for (;;) {
     const ssize_t count = read(descriptor, chunk.data(), chunk.size());
