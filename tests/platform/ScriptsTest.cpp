@@ -58,7 +58,7 @@ TEST_F(InstallMissing, WithoutSudoOrWhereItIsRefusedSaysWhatToInstallAndFails) {
   }
 }
 
-TEST_F(InstallMissing, InstallsThroughSudoWhereItIsAllowedAndAsRoot) {
+TEST_F(InstallMissing, InstallsThroughSudoWhereItIsAllowed) {
   Process nothingMissing = run("present");
   EXPECT_EQ(nothingMissing.finish(), 0);
   EXPECT_EQ(nothingMissing.output(), "");
@@ -67,10 +67,10 @@ TEST_F(InstallMissing, InstallsThroughSudoWhereItIsAllowedAndAsRoot) {
   Process allowed = run("present absent");
   EXPECT_EQ(allowed.finish(), 0) << allowed.output();
   EXPECT_EQ(installed(), "apt-get update\napt-get install --yes --no-install-recommends absent\n");
+}
 
-  if (geteuid() != 0) GTEST_SKIP() << "the rest is for root";
-  fs::remove(bin.path() + "/sudo");
-  fs::remove(log);
+TEST_F(InstallMissing, InstallsAsRootWithoutSudo) {
+  if (geteuid() != 0) GTEST_SKIP() << "for root";
   Process root = run("absent", /*asRoot=*/true);
   EXPECT_EQ(root.finish(), 0) << root.output();
   EXPECT_EQ(installed(), "apt-get update\napt-get install --yes --no-install-recommends absent\n");
