@@ -1,7 +1,11 @@
 #include "proj.desktop/Folders.h"
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace dornquill::desktop {
 namespace {
@@ -37,9 +41,25 @@ ContentFolders findContent(const fs::path& folder) {
   return {mounted, fs::exists(mounted / kSplash, error) ? mounted : content};
 }
 
-fs::path userFolder() {
+std::optional<fs::path> homeFolder() {
+  if (fs::path home = fromEnvironment("HOME"); home.is_absolute()) return home;
+  passwd entry{};
+  passwd* found = nullptr;
+  std::array<char, 16384> strings{};
+  if (getpwuid_r(getuid(), &entry, strings.data(), strings.size(), &found) == 0 && found && found->pw_dir &&
+      fs::path(found->pw_dir).is_absolute()) {
+    return found->pw_dir;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> userFolder() {
   fs::path data = fromEnvironment("XDG_DATA_HOME");
-  if (!data.is_absolute()) data = fs::absolute(fromEnvironment("HOME") / ".local/share");
+  if (!data.is_absolute()) {
+    const std::optional<fs::path> home = homeFolder();
+    if (!home) return std::nullopt;
+    data = *home / ".local/share";
+  }
   fs::path folder = data / "dornquill";
   std::error_code ignored;  // whoever writes there gives the warning
   fs::create_directories(folder, ignored);

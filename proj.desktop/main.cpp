@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/MainLoop.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
+#include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlGraphics.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -42,11 +45,22 @@ void play(const Options& options) {
   graphics.openView("Dornquill", application.viewFormat());
   SdlWindow window(kWindowSize);
   const auto audioDevice = openSdlAudio();
-  const std::filesystem::path writable = userFolder();
-  FileStore store(writable / "store.json");
+  const std::optional<std::filesystem::path> userData = userFolder();
+  // Without a home there is nowhere to keep anything: the settings live in memory, the shared picture in a folder
+  // that goes with the game.
+  std::optional<TempFolder> throwAway;
+  std::unique_ptr<Store> store;
+  if (userData) {
+    store = std::make_unique<FileStore>(*userData / "store.json");
+  } else {
+    logWarning("there is no home folder, so the settings and the shared picture are kept only while the game runs");
+    store = std::make_unique<Store>();
+    throwAway.emplace();
+  }
+  const std::string writable = userData ? userData->string() : throwAway->path();
   DesktopHost host;
 
-  Engine running({graphics, *audioDevice, store, host, content.resourceRoot, writable, std::random_device()()});
+  Engine running({graphics, *audioDevice, *store, host, content.resourceRoot, writable, std::random_device()()});
   if (!application.launch()) throw std::runtime_error("the game did not start");
   getMountFilePath(content.mounted);
   MainLoop(running, application, window).run();

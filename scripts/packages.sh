@@ -3,7 +3,7 @@
 play_packages=(
   cmake g++ ninja-build python3 librsvg2-bin
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpugixml-dev nlohmann-json3-dev
-  libasound2-dev libwayland-dev pkgconf
+  libasound2-dev libwayland-dev libmpg123-dev pkgconf
   libegl-mesa0 libgl1-mesa-dri libglx-mesa0
 )
 test_packages=("${play_packages[@]}" libgmock-dev libgtest-dev default-jdk-headless libx11-dev xdotool xvfb)
@@ -24,8 +24,18 @@ install_missing() {
   done
   ((${#missing[@]} > 0)) || return 0
 
+  if ((EUID != 0)); then
+    # Without a terminal sudo cannot ask for a password, and where it is refused it would say only that.
+    if ! command -v sudo >/dev/null ||
+      ! { sudo -n true 2>/dev/null || { { : </dev/tty; } 2>/dev/null && sudo -v; }; }; then
+      echo "These packages are needed and not installed: ${missing[*]}" >&2
+      echo "Whoever has root on this machine can install them with this command, run as root:" >&2
+      echo "    apt-get update && apt-get install --yes --no-install-recommends ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }

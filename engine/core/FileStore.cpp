@@ -49,10 +49,19 @@ std::map<std::string, Store::Value> parseStore(std::string_view text) {
 }
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(path_, ignored);
+  if (!fs::exists(status)) return;
   try {
-    if (isThere(path_)) values_ = parseStore(readFile(path_));
+    values_ = parseStore(readFile(path_, kLargestStore));
   } catch (const FileError& error) {
-    setAside(error.what());
+    if (fs::is_regular_file(status)) {
+      setAside(error.what());
+    } else {
+      // A pipe, a device or a folder is someone's own: it is neither read nor replaced.
+      mayWrite_ = false;
+      logWarning("cannot load \"%s\": %s; it is left as it is", path_.c_str(), error.what());
+    }
   }
 }
 
@@ -61,7 +70,10 @@ void FileStore::flush() {
   Json json = Json::object();
   for (const auto& [key, value] : values_) json[key] = std::visit([](const auto& held) { return Json(held); }, value);
   try {
-    writeFile(path_, json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // Saved, it could not be loaded again.
+    if (text.size() > kLargestStore) throw FileError("it would be larger than a store may be");
+    writeFile(path_, text);
   } catch (const FileError& error) {
     if (!std::exchange(warned_, true)) logWarning("cannot save \"%s\": %s", path_.c_str(), error.what());
   }

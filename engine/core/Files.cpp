@@ -1,13 +1,15 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -16,12 +18,32 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const std::string& path) {
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) throw FileError(std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+std::string readFile(const std::string& path, std::size_t limit) {
+  // Not blocking, so that a pipe in the file's place cannot hold the reader up before it is turned away.
+  struct Descriptor {
+    ~Descriptor() {
+      if (value >= 0) close(value);
+    }
+    int value;
+  } const file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  const int descriptor = file.value;
+  if (descriptor < 0) throw FileError(std::strerror(errno));
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) throw FileError(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) throw FileError("not a regular file");
+
+  // The size that fstat gives may be wrong, as it is for the kernel's own files, so the reading itself keeps count.
+  std::string bytes;
+  bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), limit));
+  std::array<char, 65536> chunk{};
+  for (;;) {
+    const ssize_t count = read(descriptor, chunk.data(), chunk.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw FileError(std::strerror(errno));
+    if (count == 0) return bytes;
+    if (static_cast<std::size_t>(count) > limit - bytes.size()) throw FileError("it is larger than it may be");
+    bytes.append(chunk.data(), static_cast<std::size_t>(count));
+  }
 }
 
 void writeFile(const std::string& path, std::string_view bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,8 +16,8 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The whole of a file. Throws FileError.
-std::string readFile(const std::string& path);
+/// The whole of a regular file, if it holds no more than `limit` bytes. Throws FileError.
+std::string readFile(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
 /// Replaces a file in one step: even after a kill it holds the old bytes or the new. Throws FileError.
 void writeFile(const std::string& path, std::string_view bytes);
 

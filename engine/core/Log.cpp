@@ -1,8 +1,9 @@
 #include "engine/core/Log.h"
 
-#include <array>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -12,12 +13,25 @@ LogSink logSink;
 
 [[gnu::format(printf, 2, 0)]] void write(LogLevel level, const char* format, va_list arguments) {
   if (!logSink && level == LogLevel::Info) return;
-  std::array<char, 2048> line{};
-  std::vsnprintf(line.data(), line.size(), format, arguments);
-  if (logSink) {
-    logSink(level, line.data());
+  std::string line(255, '\0');
+  va_list again;
+  va_copy(again, arguments);
+  const int length = std::vsnprintf(line.data(), line.size() + 1, format, arguments);
+  if (length < 0) {
+    line = format;
   } else {
-    std::fprintf(stderr, "warning: %s\n", line.data());
+    // A long path is no reason to lose the cause at the end of the line.
+    if (static_cast<std::size_t>(length) > line.size()) {
+      line.resize(static_cast<std::size_t>(length));
+      std::vsnprintf(line.data(), line.size() + 1, format, again);
+    }
+    line.resize(static_cast<std::size_t>(length));
+  }
+  va_end(again);
+  if (logSink) {
+    logSink(level, line);
+  } else {
+    std::fprintf(stderr, "warning: %s\n", line.c_str());
   }
 }
 

@@ -1,8 +1,10 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,14 +58,52 @@ TEST_F(FileStoreTest, EachDamagedStoreIsSetAsideWhole) {
   EXPECT_THAT(kept, IsSupersetOf(damaged));
 }
 
-TEST_F(FileStoreTest, AnUnwritableStoreWarnsOnceAndLastsForTheRun) {
-  const std::string blocked = folder.write("file", "") + "/store.json";
-  FileStore store(blocked);
-  store.set("a", 1);
-  store.set("a", 2);
+TEST_F(FileStoreTest, WhatIsNotARegularFileIsLeftAsItIsAfterOneWarning) {
+  const std::string folderPath = folder.path() + "/folder";
+  std::filesystem::create_directory(folderPath);
+  ASSERT_EQ(mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.path() + "/zeros");
+  for (const std::string name : {"pipe", "zeros", "folder"}) {
+    const std::string thing = folder.path() + "/" + name;
+    FileStore store(thing);
+    store.set("a", 1);
+    EXPECT_EQ(store.get<int>("a"), 1);
+    EXPECT_FALSE(std::filesystem::is_regular_file(thing)) << name;
+  }
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("pipe\": not a regular file; it is left as it is"),
+                                        HasSubstr("zeros\": not a regular file"), HasSubstr("folder\": not a")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+}
 
-  EXPECT_EQ(store.get<int>("a"), 2);
-  EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(blocked), HasSubstr("Not a directory"))));
+TEST_F(FileStoreTest, NoStoreIsLargerThanAStoreCanBe) {
+  const std::string tooLarge = "{}" + std::string(kLargestStore - 1, ' ');
+  folder.write("store.json", tooLarge);
+  FileStore store(path);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("larger than it may be; it is set aside")));
+
+  store.set("small", "x"s);
+  store.set("large", std::string(kLargestStore, 'x'));
+  EXPECT_THAT(log.warnings, ElementsAre(_, HasSubstr("would be larger than a store may be")));
+  EXPECT_EQ(FileStore(path).get<std::string>("small"), "x");
+  EXPECT_EQ(readFile(path + ".damaged"), tooLarge);
+}
+
+TEST_F(FileStoreTest, AnUnwritableStoreWarnsOnceAndLastsForTheRun) {
+  // The cause comes at the end of the warning, even after a long path.
+  std::string deep = folder.path();
+  for (int level = 0; level < 15; ++level) deep += "/" + std::string(200, 'a' + level);
+  std::filesystem::create_directories(deep);
+  for (const std::string& where : {folder.path(), deep}) {
+    std::ofstream(where + "/file").put('\n');
+    const std::string blocked = where + "/file/store.json";
+    FileStore store(blocked);
+    store.set("a", 1);
+    store.set("a", 2);
+
+    EXPECT_EQ(store.get<int>("a"), 2);
+    EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(blocked), EndsWith("Not a directory"))));
+    log.warnings.clear();
+  }
 }
 
 TEST_F(FileStoreTest, TwoWritersAndTheirKillsNeverLeaveHalfAStore) {

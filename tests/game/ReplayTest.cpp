@@ -62,10 +62,18 @@ TEST(Replay, RefusesBadInputAndSaysWhere) {
     EXPECT_EQ(outcome.status, 2) << line;
     EXPECT_THAT(outcome.errors, HasSubstr("line 2")) << line;
   }
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--scene", "Nobody"}, {"--seed"}, {"--fast"}, {"/nowhere/script"}}) {
+  const TempFolder folder;
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--scene", "Nobody"},
+                                                    {"--seed"},
+                                                    {"--fast"},
+                                                    {"/nowhere/script"},
+                                                    {folder.path()},
+                                                    {"--seed", "-1"},
+                                                    {"--seed", "1 2"},
+                                                    {"--seed", "0x10"},
+                                                    {"--seed", "18446744073709551616"}}) {
     const Outcome outcome = replay(arguments, "");
-    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.status, 2) << arguments.back();
     EXPECT_THAT(outcome.errors, HasSubstr(arguments.back()));
   }
 }

@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "proj.desktop/DesktopHost.h"
 #include "proj.desktop/Folders.h"
 #include "tests/platform/Support.h"
@@ -47,6 +50,17 @@ TEST_F(Desktop, WithoutAValidDataHomeTheUsersFolderIsInTheHomeFolder) {
   const ScopedVariable dataHome("XDG_DATA_HOME", "relative");
   EXPECT_EQ(userFolder(), content.path() + "/.local/share/dornquill");
   EXPECT_TRUE(fs::is_directory(content.path() + "/.local/share/dornquill"));
+}
+
+TEST_F(Desktop, WithoutAWholeHomePathTheHomeIsTheOneInThePasswordDatabase) {
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(entry, nullptr);
+  const ScopedVariable home("HOME", "");
+  EXPECT_EQ(homeFolder(), fs::path(entry->pw_dir));
+  setenv("HOME", "relative", 1);
+  EXPECT_EQ(homeFolder(), fs::path(entry->pw_dir));
+  unsetenv("HOME");
+  EXPECT_EQ(homeFolder(), fs::path(entry->pw_dir));
 }
 
 }  // namespace

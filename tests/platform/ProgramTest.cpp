@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "tests/platform/VirtualScreen.h"
@@ -82,6 +84,42 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
   EXPECT_THAT(game.output(), MatchesRegex("warning: [^\n]*no audio device[^\n]*\n"));
 }
 
+TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
+  // The content, but with the title's voice cut short, which the MP3 decoder would remark on.
+  const std::filesystem::path mounted = home.path() + "/content";
+  const std::filesystem::path content = DORNQUILL_CONTENT_DIR;
+  std::filesystem::create_directories(mounted / "Qorv");
+  std::filesystem::create_symlink(content.parent_path() / "Splash.png", mounted / "Splash.png");
+  for (const auto& file : std::filesystem::directory_iterator(content)) {
+    std::filesystem::create_symlink(file.path(), mounted / "Qorv" / file.path().filename());
+  }
+  const std::string voice = engine::readFile(content / "dornquill.mp3");
+  std::filesystem::remove(mounted / "Qorv/dornquill.mp3");
+  home.write("content/Qorv/dornquill.mp3", voice.substr(0, voice.size() / 2));
+
+  for (const bool verbose : {true, false}) {
+    VirtualScreen screen(1280, 1024);
+    std::vector<std::string> arguments{"--content", mounted};
+    if (verbose) arguments.emplace_back("--verbose");
+    Process game = start(screen.variable(), arguments, {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(screen.awaitWindow()) << game.output();
+    // The voice is heard at the title, after the splash.
+    const Pixels splash = Pixels::load(mounted / "Splash.png");
+    ASSERT_TRUE(eventually([&] { return looksLike(screen.look(), splash); }));
+    ASSERT_TRUE(eventually([&] { return !looksLike(screen.look(), splash); }));
+    if (verbose) {
+      EXPECT_TRUE(game.prints("Xing stream size off")) << game.output();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    screen.close();
+    EXPECT_EQ(game.finish(), 0) << game.output();
+    if (!verbose) {
+      EXPECT_EQ(game.output(), "");
+    }
+  }
+}
+
 TEST_F(Program, FillsTheScreenBetweenBarsUntilF11AndQuitsOnCtrlQ) {
   VirtualScreen screen(1000, 500);
   Process game = start(screen.variable(), {"--fullscreen"});
@@ -101,6 +139,24 @@ TEST_F(Program, FillsTheScreenBetweenBarsUntilF11AndQuitsOnCtrlQ) {
 
   screen.hitKey("ctrl+q");
   EXPECT_EQ(game.finish(), 0) << game.output();
+}
+
+TEST_F(Program, WithoutAHomeItKeepsNothingAndSaysSoOnce) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the password database does not know";
+  // Where the game is started, it could write if it would.
+  std::filesystem::permissions(home.path(), std::filesystem::perms::all);
+  VirtualScreen screen(1280, 1024);
+  Process game({"--chdir=" + home.path(), "--unset=HOME", "--unset=XDG_DATA_HOME", "--unset=WAYLAND_DISPLAY",
+                "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", screen.variable(), "SDL_AUDIODRIVER=absent",
+                "ASAN_OPTIONS=detect_leaks=0", "/usr/bin/setpriv", "--reuid=54321", "--regid=54321", "--clear-groups",
+                program});
+  ASSERT_TRUE(screen.awaitWindow()) << game.output();
+
+  screen.close();
+  EXPECT_EQ(game.finish(), 0) << game.output();
+  EXPECT_THAT(game.output(),
+              MatchesRegex("warning: [^\n]*no audio device[^\n]*\nwarning: there is no home folder, so [^\n]*\n"));
+  EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
 TEST_F(Program, SaysWhyItDoesNotStart) {
@@ -126,6 +182,25 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
     if (status == 1) {
       EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
     }
+  }
+}
+
+TEST(RandomPlayer, RefusesWhatIsNotAWholeNumber) {
+  for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"5x", "1"}, "\"5x\" is not a whole number"},
+           {{"ab", "1"}, "\"ab\" is not a whole number"},
+           {{"-1", "1"}, "\"-1\" is not a whole number"},
+           {{"1", " 2"}, "\" 2\" is not a whole number"},
+           {{"1", ""}, "\"\" is not a whole number"},
+           {{"18446744073709551616", "1"}, "\"18446744073709551616\" is larger than 18446744073709551615"},
+           {{"1", "9223372036854775808"}, "\"9223372036854775808\" is larger than 9223372036854775807"},
+           {{"1"}, "two numbers are needed"},
+       }) {
+    std::vector<std::string> words{DORNQUILL_CHILD_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    Process child(words);
+    EXPECT_EQ(child.finish(), 2) << child.output();
+    EXPECT_EQ(child.output(), "dornquill-child: " + message + "\nusage: dornquill-child FIRST_SEED EVENTS\n");
   }
 }
 

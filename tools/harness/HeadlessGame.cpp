@@ -1,8 +1,11 @@
 #include "tools/harness/HeadlessGame.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "app/SceneTable.h"
 #include "common/Announce.h"
@@ -19,6 +22,19 @@ std::string waitCommand(std::int64_t frames) {
 }
 
 }  // namespace
+
+std::uint64_t parseWholeNumber(std::string_view text, std::uint64_t most) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const std::string quoted = "\"" + std::string(text) + "\"";
+  if (text.empty() || end != text.data() + text.size() || error == std::errc::invalid_argument) {
+    throw std::invalid_argument(quoted + " is not a whole number");
+  }
+  if (error == std::errc::result_out_of_range || value > most) {
+    throw std::invalid_argument(quoted + " is larger than " + std::to_string(most));
+  }
+  return value;
+}
 
 HeadlessGame::HeadlessGame(GameOptions options)
     : options_(std::move(options)),

@@ -34,6 +34,9 @@ struct GameOptions {
   std::function<void(const GameEvent&)> onEvent{};
 };
 
+/// A seed or a count as a tool's argument gives it: decimal digits alone, up to `most`. Throws std::invalid_argument.
+std::uint64_t parseWholeNumber(std::string_view text, std::uint64_t most = UINT64_MAX);
+
 /// The real game with the real content, on a fixed clock and with a throw-away store, needing no display and no audio
 /// device. Points are in the window's frame.
 class HeadlessGame {

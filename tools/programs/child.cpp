@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "tools/child/Trial.h"
+#include "tools/harness/HeadlessGame.h"
 
 // A sanitizer's report must end in a signal, so that the run that led to it is saved.
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
@@ -62,13 +63,14 @@ int playTrials(std::int64_t events) {
 
 int main(int argc, char** argv) try {
   if (argc != 3) throw std::invalid_argument("two numbers are needed");
-  seed = std::stoull(argv[1]);
+  seed = dornquill::parseWholeNumber(argv[1]);
+  const auto events = static_cast<std::int64_t>(dornquill::parseWholeNumber(argv[2], INT64_MAX));
   engine::setLogSink([](engine::LogLevel, std::string_view) {});  // a trial checks for missing files itself
   std::signal(SIGABRT, reportCrash);
 #ifndef __SANITIZE_ADDRESS__
   std::signal(SIGSEGV, reportCrash);
 #endif
-  return playTrials(std::stoll(argv[2])) == 0 ? 0 : 1;
+  return playTrials(events) == 0 ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << "dornquill-child: " << error.what() << "\nusage: dornquill-child FIRST_SEED EVENTS\n";
   return 2;

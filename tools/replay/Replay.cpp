@@ -1,10 +1,12 @@
 #include "tools/replay/Replay.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -90,7 +92,11 @@ Arguments parseArguments(std::span<const std::string> words) {
     } else if (*word == "--verbose") {
       arguments.verbose = true;
     } else if (*word == "--seed") {
-      arguments.game.seed = Words(value()).number<std::uint64_t>(0, UINT64_MAX);
+      try {
+        arguments.game.seed = parseWholeNumber(value());
+      } catch (const std::invalid_argument& error) {
+        throw std::runtime_error(std::string("--seed: ") + error.what());
+      }
     } else if (word->starts_with("--") || arguments.file) {
       throw std::runtime_error("unexpected \"" + *word + "\"; see --help");
     } else {
@@ -194,7 +200,10 @@ int runReplay(std::span<const std::string> arguments, std::istream& in, std::ost
       out << kUsage;
     } else if (parsed.file) {
       std::ifstream commands(*parsed.file);
-      if (!commands) throw std::runtime_error("cannot read \"" + *parsed.file + "\"");
+      // A folder opens like a file, and then reads as nothing at all.
+      if (std::error_code ignored; !commands || std::filesystem::is_directory(*parsed.file, ignored)) {
+        throw std::runtime_error("cannot read \"" + *parsed.file + "\"" + (commands ? ": it is a folder" : ""));
+      }
       play(parsed, commands, out, errors);
     } else {
       play(parsed, in, out, errors);
