@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include <SDL_cpuinfo.h>
+
 namespace engine::sdl {
 
 constexpr unsigned kMostThreads = 6;
 
 Workers::Workers() {
+  // SDL works out what the processor can do when it is first asked (by the first surface that a job makes, say), and
+  // notes that down unguarded. Threads that asked at once could leave it noted without SSE2, and SDL then had no way
+  // to convert sound: every sound but those in the mixer's own format failed to load, as "Unrecognized audio format".
+  // So it is asked here, while this thread is the only one.
+  SDL_SIMDGetAlignment();
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
   while (threads_.size() < count) {
     threads_.emplace_back([this](const std::stop_token& stop) {
