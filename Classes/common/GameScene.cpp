@@ -1,6 +1,8 @@
 #include "common/GameScene.h"
 
 #include "common/Announce.h"
+#include "common/ScenePictures.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/stage/Director.h"
 #include "engine_additions/TransitionRoundFade.h"
 
@@ -52,10 +54,20 @@ Sprite* GameScene::addBackground(std::string_view picture, int z) {
 void GameScene::leaveFor(SceneId target, Passage passage, float wait) {
   if (std::exchange(leaving, true)) return;
   lockInput();
+  prepareFor(target, passage);
   if (wait > 0) {
     departureClock->run(after(wait, [target, passage] { changeTo(target, passage); }));
   } else {
     changeTo(target, passage);
+  }
+}
+
+void GameScene::prepareFor(SceneId target, Passage passage) {
+  if (std::exchange(preparedTarget, target) == target) return;
+  prepared.clear();
+  if (passage.kind == Passage::Kind::RoundFade) TransitionRoundFade::prepare();
+  for (const std::string& picture : scenePictures(target)) {
+    if (TexturePtr texture = textures().get(picture)) prepared.push_back(std::move(texture));
   }
 }
 

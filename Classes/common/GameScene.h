@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,9 @@ class GameScene : public Layer {
   /// The first request wins: a scene that is already leaving ignores another.
   void leaveFor(SceneId target, Passage passage, float wait = 0);
   bool isLeaving() const { return leaving; }
+  /// Starts loading what the target shows as it arrives, once the change is decided but before it is made.
+  /// leaveFor() does this itself; a scene that waits before calling it may do it sooner.
+  void prepareFor(SceneId target, Passage passage);
   /// Drops the layer's own actions and timers.
   void cancelPlans();
 
@@ -79,6 +83,8 @@ class GameScene : public Layer {
   Node* busyNode = addChild(std::make_unique<Node>());
   Node* departureClock = addChild(std::make_unique<Node>());  ///< out of the reach of cancelPlans()
   std::vector<SoundId> loops;
+  std::optional<SceneId> preparedTarget;
+  std::vector<TexturePtr> prepared;  ///< held until the scene goes, by when the next one holds what it needs
   bool leaving = false;
 };
 
