@@ -27,6 +27,29 @@ void changeTo(SceneId target, Passage passage) {
 
 }  // namespace
 
+/// Loads pictures a few at each frame, so that no one frame spends the time to look up a whole scene's worth.
+class PictureLoader final : public Node {
+ public:
+  static constexpr int kPicturesPerFrame = 4;
+
+  void load(const std::vector<std::string>& pictures) {
+    waiting.assign(pictures.rbegin(), pictures.rend());
+    loaded.clear();
+    update(0);
+  }
+
+ private:
+  void update(float /*seconds*/) override {
+    for (int count = 0; count < kPicturesPerFrame && !waiting.empty(); ++count) {
+      if (TexturePtr texture = textures().get(waiting.back())) loaded.push_back(std::move(texture));
+      waiting.pop_back();
+    }
+  }
+
+  std::vector<std::string> waiting;  ///< the next one last
+  std::vector<TexturePtr> loaded;    ///< held until the scene goes, by when the next one holds what it needs
+};
+
 std::unique_ptr<Scene> sceneHolding(std::unique_ptr<GameScene> layer) {
   std::unique_ptr<Scene> scene = Scene::create();
   scene->addChild(std::move(layer));
@@ -64,11 +87,9 @@ void GameScene::leaveFor(SceneId target, Passage passage, float wait) {
 
 void GameScene::prepareFor(SceneId target, Passage passage) {
   if (std::exchange(preparedTarget, target) == target) return;
-  prepared.clear();
   if (passage.kind == Passage::Kind::RoundFade) TransitionRoundFade::prepare();
-  for (const std::string& picture : scenePictures(target)) {
-    if (TexturePtr texture = textures().get(picture)) prepared.push_back(std::move(texture));
-  }
+  if (!pictureLoader) pictureLoader = addChild(std::make_unique<PictureLoader>());
+  pictureLoader->load(scenePictures(target));
 }
 
 void GameScene::cancelPlans() {

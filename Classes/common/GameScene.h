@@ -30,6 +30,8 @@ constexpr Passage roundFade(float seconds) {
   return {Passage::Kind::RoundFade, seconds};
 }
 
+class PictureLoader;
+
 /// The base of every scene: a squeezed layer that takes touches at once and keys after its first second.
 /// A scene builds all of its nodes in its constructor.
 class GameScene : public Layer {
@@ -84,7 +86,7 @@ class GameScene : public Layer {
   Node* departureClock = addChild(std::make_unique<Node>());  ///< out of the reach of cancelPlans()
   std::vector<SoundId> loops;
   std::optional<SceneId> preparedTarget;
-  std::vector<TexturePtr> prepared;  ///< held until the scene goes, by when the next one holds what it needs
+  PictureLoader* pictureLoader = nullptr;  ///< loads the target's pictures, once there is one
   bool leaving = false;
 };
 

@@ -32,6 +32,7 @@ TEST(LoadingAhead, TheNextScenesPicturesAndItsMaskAreLoadedOnceTheChangeIsDecide
   ASSERT_THAT(textures().names(), Not(Contains("Level_BG.png")));
 
   player.tapOn("mainscreen_play.png");
+  player.wait(0.2);  // a few pictures each frame; the change comes after half a second
   ASSERT_EQ(player.scene(), SceneId::Main_Screen);
   EXPECT_THAT(scenePictures(SceneId::Level_Screen), IsSubsetOf(textures().names()));
   EXPECT_THAT(textures().names(), Contains("RoundFadeMask.png"));
