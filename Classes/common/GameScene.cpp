@@ -27,15 +27,15 @@ void changeTo(SceneId target, Passage passage) {
 
 }  // namespace
 
-/// Loads pictures a few at each frame, so that no one frame spends the time to look up a whole scene's worth.
+/// Loads pictures a few at each frame from the next on, so that no one frame spends the time to look up a whole
+/// scene's worth.
 class PictureLoader final : public Node {
  public:
-  static constexpr int kPicturesPerFrame = 4;
+  static constexpr int kPicturesPerFrame = 2;
 
   void load(const std::vector<std::string>& pictures) {
     waiting.assign(pictures.rbegin(), pictures.rend());
     loaded.clear();
-    update(0);
   }
 
  private:

@@ -17,7 +17,14 @@ std::vector<std::string> scenePictures(SceneId scene) {
   if (!engine::files().has(kScenePicturesFile)) return {};
   std::vector<std::string> pictures;
   engine::files().load(kScenePicturesFile, [&](const std::string& path) {
-    std::istringstream lines(engine::readFile(path));
+    // Read once: the content does not change while the game runs.
+    static std::string readPath;
+    static std::string text;
+    if (path != readPath) {
+      text = engine::readFile(path);
+      readPath = path;
+    }
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
       std::istringstream fields(line);
       std::string name;
