@@ -8,6 +8,8 @@ namespace engine {
 class TransitionRoundFade final : public Transition {
  public:
   TransitionRoundFade(float duration, std::unique_ptr<Scene> incoming);
+  /// Loads what the transition shows and keeps it, so that the first frame of one need not wait for it.
+  static void prepare();
   static std::unique_ptr<Transition> create(float duration, std::unique_ptr<Scene> incoming) {
     return std::make_unique<TransitionRoundFade>(duration, std::move(incoming));
   }

@@ -3,6 +3,7 @@
 namespace dornquill {
 
 void AftercareScene::ViewComplete(SceneId next, Passage passage) {
+  prepareFor(next, passage);
   run(after(1.0f, [this, next, passage] { leaveFor(next, passage); }));
 }
 

@@ -1,6 +1,8 @@
 #include "common/GameScene.h"
 
 #include "common/Announce.h"
+#include "common/ScenePictures.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/stage/Director.h"
 #include "engine_additions/TransitionRoundFade.h"
 
@@ -24,6 +26,29 @@ void changeTo(SceneId target, Passage passage) {
 }
 
 }  // namespace
+
+/// Loads pictures a few at each frame from the next on, so that no one frame spends the time to look up a whole
+/// scene's worth.
+class PictureLoader final : public Node {
+ public:
+  static constexpr int kPicturesPerFrame = 2;
+
+  void load(const std::vector<std::string>& pictures) {
+    waiting.assign(pictures.rbegin(), pictures.rend());
+    loaded.clear();
+  }
+
+ private:
+  void update(float /*seconds*/) override {
+    for (int count = 0; count < kPicturesPerFrame && !waiting.empty(); ++count) {
+      if (TexturePtr texture = textures().get(waiting.back())) loaded.push_back(std::move(texture));
+      waiting.pop_back();
+    }
+  }
+
+  std::vector<std::string> waiting;  ///< the next one last
+  std::vector<TexturePtr> loaded;    ///< held until the scene goes, by when the next one holds what it needs
+};
 
 std::unique_ptr<Scene> sceneHolding(std::unique_ptr<GameScene> layer) {
   std::unique_ptr<Scene> scene = Scene::create();
@@ -52,11 +77,19 @@ Sprite* GameScene::addBackground(std::string_view picture, int z) {
 void GameScene::leaveFor(SceneId target, Passage passage, float wait) {
   if (std::exchange(leaving, true)) return;
   lockInput();
+  prepareFor(target, passage);
   if (wait > 0) {
     departureClock->run(after(wait, [target, passage] { changeTo(target, passage); }));
   } else {
     changeTo(target, passage);
   }
+}
+
+void GameScene::prepareFor(SceneId target, Passage passage) {
+  if (std::exchange(preparedTarget, target) == target) return;
+  if (passage.kind == Passage::Kind::RoundFade) TransitionRoundFade::prepare();
+  if (!pictureLoader) pictureLoader = addChild(std::make_unique<PictureLoader>());
+  pictureLoader->load(scenePictures(target));
 }
 
 void GameScene::cancelPlans() {

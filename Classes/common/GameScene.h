@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ constexpr Passage roundFade(float seconds) {
   return {Passage::Kind::RoundFade, seconds};
 }
 
+class PictureLoader;
+
 /// The base of every scene: a squeezed layer that takes touches at once and keys after its first second.
 /// A scene builds all of its nodes in its constructor.
 class GameScene : public Layer {
@@ -51,6 +54,9 @@ class GameScene : public Layer {
   /// The first request wins: a scene that is already leaving ignores another.
   void leaveFor(SceneId target, Passage passage, float wait = 0);
   bool isLeaving() const { return leaving; }
+  /// Starts loading what the target shows as it arrives, once the change is decided but before it is made.
+  /// leaveFor() does this itself; a scene that waits before calling it may do it sooner.
+  void prepareFor(SceneId target, Passage passage);
   /// Drops the layer's own actions and timers.
   void cancelPlans();
 
@@ -79,6 +85,8 @@ class GameScene : public Layer {
   Node* busyNode = addChild(std::make_unique<Node>());
   Node* departureClock = addChild(std::make_unique<Node>());  ///< out of the reach of cancelPlans()
   std::vector<SoundId> loops;
+  std::optional<SceneId> preparedTarget;
+  PictureLoader* pictureLoader = nullptr;  ///< loads the target's pictures, once there is one
   bool leaving = false;
 };
 

@@ -24,6 +24,7 @@ LiposuctionScene::LiposuctionScene(Operation plan)
 void LiposuctionScene::left_side_char_entry() {
   if (areasBegun == operation.areas.size()) {
     stage = Stage::Idle;
+    prepareFor(operation.next, kCut);
     run(after(kHandOverWait, [this] { leaveFor(operation.next, kCut); }));
     return;
   }

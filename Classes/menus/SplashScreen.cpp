@@ -17,6 +17,7 @@ void SplashScreen::CheckOBB() {
   if (!store().get<bool>(kContentMountedKey)) return;
   store().set(kContentMountedKey, false);
   unschedule(&SplashScreen::CheckOBB);
+  prepareFor(SceneId::Main_Screen, kCut);
   scheduleOnce(0.5f, &SplashScreen::RunMyScene);
 }
 

@@ -110,6 +110,7 @@ void ConversationView::fallSilent() {
 
 void ConversationView::ViewComplete(float wait) {
   particles->ResetParticle(Burst::Phase, kCentre, wait);
+  prepareToGoOn(roundFade(1.0f));
   run(after(wait, [this] { goOn(roundFade(1.0f)); }));
 }
 

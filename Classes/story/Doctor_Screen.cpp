@@ -48,6 +48,8 @@ Doctor_Screen::Doctor_Screen() : StoryScene(SceneId::Doctor_Screen, SceneId::Fat
   addChild(Label::create("Click anywhere to continue", {.fontSize = 50, .color = kStoryInk}))->setPosition(kCentre);
   audio().playEffect("click anywhere to continue.mp3");
   holdGuard(kInvitationTime);
+  // A touch goes on at once, after the guard.
+  prepareToGoOn(kCut);
 }
 
 void Doctor_Screen::onTouchDown(Vec2 /*point*/) {

@@ -38,6 +38,7 @@ void StoryCardScene::addCard(const Card& card) {
 }
 
 void StoryCardScene::goOnAfter(ActionPtr reading) {
+  prepareToGoOn(roundFade(1.0f));
   run(sequence(std::move(reading), call([this] {
                  showerFromTop(this);
                  goOn(roundFade(1.0f));

@@ -27,6 +27,8 @@ class StoryScene : public TopBarScene {
   SkeletonAnimation* addFriendsInPark(Vec2 position, int z);
   void addSkipButton();
   void goOn(Passage passage) { leaveFor(successor, passage); }
+  /// For a scene that knows some time ahead that it will go on.
+  void prepareToGoOn(Passage passage) { prepareFor(successor, passage); }
 
  private:
   void onKeyReleased(int keyCode) override;

@@ -78,6 +78,15 @@ bool Files::load(std::string_view name, const std::function<void(const std::stri
   }
 }
 
+bool Files::has(std::string_view name) const {
+  try {
+    find(name);
+    return true;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
 void Files::report(std::string_view name, std::string_view cause) {
   const auto [known, isNew] = reported_.emplace(name);
   if (!isNew) return;

@@ -33,6 +33,8 @@ class Files {
 
   /// Hands the named file's path to `reader`. False, after report(), if there is none or `reader` throws FileError.
   bool load(std::string_view name, const std::function<void(const std::string& path)>& reader);
+  /// Whether there is a file of this name, without a warning if there is not.
+  bool has(std::string_view name) const;
   /// Warns that a file is missing or damaged, once for each name.
   void report(std::string_view name, std::string_view cause);
 

@@ -13,6 +13,18 @@ TexturePtr TextureCache::get(std::string_view name) {
   return texture;
 }
 
+void TextureCache::keep(std::string_view name) {
+  if (!kept_.contains(name)) kept_.emplace(name, get(name));
+}
+
+std::vector<std::string> TextureCache::names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, texture] : textures_) {
+    if (texture) names.push_back(name);
+  }
+  return names;
+}
+
 void TextureCache::removeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 
@@ -18,14 +19,22 @@ class TextureCache {
 
   /// Null, after a warning, if the picture cannot be loaded.
   TexturePtr get(std::string_view name);
-  /// Forgets the pictures that nothing else holds.
+  /// Holds the picture for good, so that it is not loaded again each time that it comes back.
+  void keep(std::string_view name);
+  /// The names of the pictures that are loaded.
+  std::vector<std::string> names() const;
+  /// Forgets the pictures that nothing else holds, except those that it keeps.
   void removeUnused();
-  void removeAll() { textures_.clear(); }
+  void removeAll() {
+    textures_.clear();
+    kept_.clear();
+  }
 
  private:
   Graphics& graphics_;
   Files& files_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
+  std::map<std::string, TexturePtr, std::less<>> kept_;
 };
 
 }  // namespace engine

@@ -29,6 +29,13 @@ const Picture::Level* Picture::levelFor(float pixelsPerPoint, SDL_Renderer& rend
   return level.uploaded ? &level : nullptr;
 }
 
+bool Picture::uploadAhead(float pixelsPerPoint, SDL_Renderer& renderer) {
+  if (!decoding_->isFinished()) return false;
+  Level& level = pixelsPerPoint > kHalfScale ? full_ : half_;
+  if (!level.image.pixels.empty()) upload(level, renderer);
+  return true;
+}
+
 void Picture::decode(const std::function<Surface()>& source) {
   try {
     full_.image = trimmed(source());

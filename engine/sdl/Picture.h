@@ -32,6 +32,8 @@ class Picture final : public Texture {
 
   /// The level to draw at so many of the view's pixels to the point. Null if the picture is empty, or damaged.
   const Level* levelFor(float pixelsPerPoint, SDL_Renderer& renderer);
+  /// Moves that level to the renderer before it is drawn, if its pixels are made. False if they are not made yet.
+  bool uploadAhead(float pixelsPerPoint, SDL_Renderer& renderer);
 
  private:
   void decode(const std::function<Surface()>& source);

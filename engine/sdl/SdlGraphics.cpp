@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlGraphics.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include <SDL_image.h>
@@ -26,11 +27,28 @@ TexturePtr SdlGraphics::loadPicture(const std::string& path) {
   auto picture = std::make_shared<sdl::Picture>(
       Texture::Kind::Picture, std::filesystem::path(path).filename(), readPngSize(path),
       [path] { return sdl::decodePng(path); }, pictureBytes_);
-  if (workers_) workers_->add(picture->decoding());
+  if (workers_) {
+    workers_->add(picture->decoding());
+    toUpload_.push_back(picture);
+  }
   return picture;
 }
 
 TexturePtr SdlGraphics::renderText(const std::string& text, const TextStyle& style, const std::string& fontPath) {
+  // A text in a box is set on a worker, as its size is known without it: a long one takes milliseconds.
+  if (const std::optional<Size> size = sdl::textSize(style); size && workers_) {
+    // Checked here, so that a font of no use fails the call as it would otherwise. Once: the check takes turns too.
+    if (!goodFonts_.contains(fontPath)) {
+      sdl::checkFont(fontPath);
+      goodFonts_.insert(fontPath);
+    }
+    auto picture = std::make_shared<sdl::Picture>(
+        Texture::Kind::Text, text, *size, [text, style, fontPath] { return sdl::setText(text, style, fontPath); },
+        pictureBytes_);
+    workers_->add(picture->decoding());
+    toUpload_.push_back(picture);
+    return picture;
+  }
   sdl::Surface surface = sdl::setText(text, style, fontPath);
   const Size size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
   auto picture = std::make_shared<sdl::Picture>(
@@ -41,6 +59,21 @@ TexturePtr SdlGraphics::renderText(const std::string& text, const TextStyle& sty
 
 void SdlGraphics::present(const DrawList& frame) {
   viewFor(frame).present(frame);
+  uploadAhead(frame.window);
+}
+
+void SdlGraphics::uploadAhead(Size window) {
+  // Enough to move a scene's pictures during the wait before it, yet little enough to keep every frame in time.
+  constexpr auto kBudget = std::chrono::milliseconds(2);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto next = toUpload_.begin(); next != toUpload_.end() && std::chrono::steady_clock::now() - start < kBudget;) {
+    const std::shared_ptr<sdl::Picture> picture = next->lock();
+    if (!picture || view_->uploadAhead(*picture, window)) {
+      next = toUpload_.erase(next);
+    } else {
+      ++next;
+    }
+  }
 }
 
 void SdlGraphics::savePicture(const DrawList& frame, Size pixels, const std::string& path) {

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/graphics/Graphics.h"
@@ -11,6 +13,7 @@
 namespace engine {
 
 namespace sdl {
+class Picture;
 class View;
 class Workers;
 }  // namespace sdl
@@ -43,6 +46,8 @@ class SdlGraphics final : public Graphics {
 
  private:
   void startView(const std::string& title);
+  /// Moves pictures whose pixels are made to the renderer before they are drawn, for as long as a frame can spare.
+  void uploadAhead(Size window);
   /// The view, with all threads at work on the pictures that the frame needs.
   sdl::View& viewFor(const DrawList& frame);
 
@@ -51,6 +56,8 @@ class SdlGraphics final : public Graphics {
   std::atomic<std::size_t> pictureBytes_ = 0;
   std::unique_ptr<sdl::View> view_;
   std::unique_ptr<sdl::Workers> workers_;
+  std::set<std::string> goodFonts_;
+  std::list<std::weak_ptr<sdl::Picture>> toUpload_;
 };
 
 }  // namespace engine

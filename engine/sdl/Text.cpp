@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <sstream>
 
 #include <SDL_ttf.h>
@@ -54,12 +55,19 @@ Surface placeInBox(SDL_Surface& lines, const TextStyle& style) {
   return box;
 }
 
+Owned<TTF_Font, TTF_CloseFont> openFont(const std::string& fontPath, int fontSize) {
+  if (TTF_WasInit() == 0) TTF_Init();
+  return Owned<TTF_Font, TTF_CloseFont>(checked(TTF_OpenFont(fontPath.c_str(), fontSize)));
+}
+
+std::mutex fontLibrary;
+
 }  // namespace
 
 Surface setText(const std::string& text, const TextStyle& style, const std::string& fontPath) {
-  if (TTF_WasInit() == 0) TTF_Init();
+  const std::scoped_lock lock(fontLibrary);
   const int fontSize = rounded(style.fontSize);
-  const Owned<TTF_Font, TTF_CloseFont> font(checked(TTF_OpenFont(fontPath.c_str(), fontSize)));
+  const Owned<TTF_Font, TTF_CloseFont> font = openFont(fontPath, fontSize);
   // The text is scaled on its way to the view, so fitting it to this pixel grid would only distort it.
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   TTF_SetFontWrappedAlign(font.get(),
@@ -68,6 +76,16 @@ Surface setText(const std::string& text, const TextStyle& style, const std::stri
   if (style.box == Size{}) return setLines(*font, text, style, fontSize);
   const int size = style.shrinkToFit ? fittingSize(*font, text, style) : fontSize;
   return placeInBox(*setLines(*font, text, style, size), style);
+}
+
+void checkFont(const std::string& fontPath) {
+  const std::scoped_lock lock(fontLibrary);
+  openFont(fontPath, kSmallestFontSize);
+}
+
+std::optional<Size> textSize(const TextStyle& style) {
+  if (style.box == Size{}) return std::nullopt;
+  return Size{static_cast<float>(rounded(style.box.width)), static_cast<float>(rounded(style.box.height))};
 }
 
 }  // namespace engine::sdl

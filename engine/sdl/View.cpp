@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/sdl/Picture.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -109,6 +111,14 @@ void View::present(const DrawList& frame) {
   // No screen paces an offscreen view, so its frames would pile up undrawn.
   if (settings_.mode == ViewMode::Offscreen) awaitPixels(*renderer_);
   SDL_RenderPresent(renderer_.get());
+}
+
+bool View::uploadAhead(Picture& picture, Size window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  const SDL_Rect view = fitted(settings_.size, width, height);
+  return picture.uploadAhead(static_cast<float>(view.h) / window.height, *renderer_);
 }
 
 Surface View::capture(const DrawList& frame, Size pixels) {

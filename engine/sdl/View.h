@@ -14,12 +14,17 @@ SDL_Rect fitted(Size shape, int width, int height);
 void toggleFullScreen(SDL_Window& window, Size shape);
 
 /// A window with its renderer: OpenGL where there is that, software where there is not.
+class Picture;
+
 class View {
  public:
   /// Throws std::runtime_error if there is no display, or no way to draw on it.
   View(const ViewSettings& settings, const std::string& title, const ViewFormat& format);
 
   void present(const DrawList& frame);
+  /// Moves the picture's pixels to the renderer, at the level that a frame of this window would draw it at.
+  /// False if they are not made yet.
+  bool uploadAhead(Picture& picture, Size window);
   /// The frame as an RGB surface. Throws FileError.
   Surface capture(const DrawList& frame, Size pixels);
 

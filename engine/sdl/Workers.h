@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -17,7 +18,14 @@ class Job {
   explicit Job(std::function<void()> work) : work_(std::move(work)) {}
 
   /// Does the work, or waits for the thread that is doing it.
-  void finish() { std::call_once(done_, work_); }
+  void finish() {
+    std::call_once(done_, [this] {
+      work_();
+      finished_ = true;
+    });
+  }
+  /// Whether the work has been done, without waiting for it. What it made may be used once this is true.
+  bool isFinished() const { return finished_; }
   /// Makes sure that the work is not being done and never will be.
   void cancel() {
     std::call_once(done_, [] {});
@@ -26,6 +34,7 @@ class Job {
  private:
   std::function<void()> work_;
   std::once_flag done_;
+  std::atomic<bool> finished_ = false;
 };
 
 /// Threads that get jobs done before the main thread needs them.

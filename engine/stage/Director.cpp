@@ -56,6 +56,7 @@ void Director::endTransition() {
 }
 
 void Director::startNextScene() {
+  ++scenesStarted_;
   transition_ = std::move(nextTransition_);
   std::unique_ptr<Scene> old = std::exchange(scene_, std::move(nextScene_));
   if (transition_) {

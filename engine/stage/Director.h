@@ -35,6 +35,8 @@ class Director {
   /// One frame: input, actions, timers, updates, and then any scene change.
   void runFrame();
   std::uint64_t frameNumber() const { return frameNumber_; }
+  /// How many scenes have been started so far.
+  std::uint64_t scenesStarted() const { return scenesStarted_; }
   /// Keeps a removed node alive until the end of the frame, for the callbacks that may still be using it.
   void discard(std::unique_ptr<Node> node) { discarded_.push_back(std::move(node)); }
 
@@ -53,6 +55,7 @@ class Director {
   double frameInterval_ = 1.0 / 60;
   bool paused_ = false;
   std::uint64_t frameNumber_ = 0;
+  std::uint64_t scenesStarted_ = 0;
   EventDispatcher dispatcher_;
 
   std::unique_ptr<Scene> scene_;

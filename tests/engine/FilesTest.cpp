@@ -23,6 +23,23 @@ TEST_F(FilesTest, TheCacheSharesPicturesAndASpriteOutlastsIt) {
   EXPECT_THAT(drawn(), ElementsAre("shown"));
 }
 
+TEST_F(FilesTest, AKeptPictureOutlivesWhatHeldItAndAskingWhetherAFileIsThereWarnsOfNothing) {
+  content.writeBlankPicture("kept.png", 1, 1);
+  textures().keep("kept.png");
+  const std::weak_ptr<Texture> kept = textures().get("kept.png");
+  textures().removeUnused();
+  EXPECT_EQ(textures().get("kept.png"), kept.lock());
+  EXPECT_THAT(textures().names(), ElementsAre("kept.png"));
+  textures().removeAll();
+  EXPECT_TRUE(kept.expired());
+
+  EXPECT_TRUE(files().has("kept.png"));
+  EXPECT_FALSE(files().has("missing.png"));
+  EXPECT_FALSE(files().has("../kept.png"));
+  EXPECT_THAT(log.warnings, IsEmpty());
+  EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(FilesTest, AMissingOrDamagedFileIsWarnedAboutOnceAndTheGameGoesOn) {
   content.write("damaged.png", "not a picture");
   for (int round = 0; round < 2; ++round) {

@@ -92,6 +92,12 @@ TEST_F(SceneChangeTest, ARoundFadeClosesOnTheOldSceneAndOpensOnTheNew) {
     wait(0.25);
   }
   EXPECT_THAT(drawn(), ElementsAre("new"));
+
+  // The mask is kept for the next round fade, which need not wait for it.
+  const Texture* mask = textures().get("RoundFadeMask.png").get();
+  textures().removeUnused();
+  start(TransitionRoundFade::create(1, sceneOf("newer")));
+  EXPECT_EQ(quads().at(1).texture, mask);
 }
 
 TEST_F(SceneChangeTest, ARoundFadeWithoutItsMaskStillChangesTheScene) {

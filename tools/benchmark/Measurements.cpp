@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -32,6 +33,46 @@ std::size_t residentMemory() {
 
 void playWholeGame(Player& player) {
   if (!playGame(player)) throw std::runtime_error("the game is stuck in " + std::string(nameOf(player.scene())));
+}
+
+struct DrawnFrame {
+  double time = 0;
+  double cost = 0;
+  bool changing = false;           ///< a transition is under way at its end
+  std::optional<SceneId> started;  ///< the scene that was started in it
+};
+
+void countSceneChanges(const std::vector<DrawnFrame>& frames, DrawnGameCost& cost) {
+  // Long enough to take in the longest wait between deciding on a scene and building it, and the fades after it.
+  constexpr double kBefore = 2.5;
+  constexpr double kAfter = 1;
+  constexpr double kDeadline = 1.0 / 60;
+  std::vector<double> all(frames.size());
+  std::ranges::transform(frames, all.begin(), &DrawnFrame::cost);
+  cost.medianFrame = percentile(all, 50);
+
+  std::vector<bool> atChange(frames.size());
+  for (std::size_t start = 0; start < frames.size(); ++start) {
+    if (!frames[start].started) continue;
+    std::size_t end = start;
+    while (end + 1 < frames.size() && frames[end + 1].changing) ++end;
+    SceneChange change{std::string(nameOf(*frames[start].started)), 0, frames[start].cost, 0};
+    // The game's first frame opens it, and belongs to no change.
+    for (std::size_t index = 1; index < frames.size(); ++index) {
+      const DrawnFrame& frame = frames[index];
+      if (frame.time < frames[start].time - kBefore || frame.time > frames[end].time + kAfter) continue;
+      atChange[index] = true;
+      change.worstFrame = std::max(change.worstFrame, frame.cost);
+      change.framesOver += frame.cost > kDeadline ? 1 : 0;
+    }
+    cost.changes.push_back(change);
+  }
+  // Changes that come close together share frames, which count once.
+  for (std::size_t index = 0; index < frames.size(); ++index) {
+    if (!atChange[index]) continue;
+    cost.worstFrame = std::max(cost.worstFrame, frames[index].cost);
+    cost.framesOver += frames[index].cost > kDeadline ? 1 : 0;
+  }
 }
 
 }  // namespace
@@ -91,6 +132,25 @@ PlaythroughCost measurePlaythroughs(int count, SdlGraphics& graphics) {
     if (playthrough == 1) cost.memoryAfterFirst = residentMemory();
   }
   cost.memoryAfterLast = residentMemory();
+  return cost;
+}
+
+DrawnGameCost measureDrawnGame(SdlGraphics& graphics, AudioDevice& speaker) {
+  std::vector<DrawnFrame> frames;
+  DrawnGameCost cost;
+  Player player({.graphics = &graphics, .speaker = &speaker});
+  std::uint64_t scenesStarted = director().scenesStarted();
+  player.onFrame = [&] {
+    const double drawing = secondsFor([&] { graphics.present(director().draw()); });
+    const bool started = director().scenesStarted() != scenesStarted;
+    scenesStarted = director().scenesStarted();
+    frames.push_back({player.time(), player.lastFrameCost() + drawing, director().isChangingScene(),
+                      started ? std::optional(player.scene()) : std::nullopt});
+    cost.mostPictureMemory = std::max(cost.mostPictureMemory, graphics.pictureBytes());
+  };
+  playWholeGame(player);
+  player.onFrame = nullptr;
+  countSceneChanges(frames, cost);
   return cost;
 }
 

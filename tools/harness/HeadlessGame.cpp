@@ -38,7 +38,7 @@ std::uint64_t parseWholeNumber(std::string_view text, std::uint64_t most) {
 
 HeadlessGame::HeadlessGame(GameOptions options)
     : options_(std::move(options)),
-      engine_({options_.graphics ? *options_.graphics : blindGraphics_, audio_, store_, host_, options_.dataFolder,
+      engine_({options_.graphics ? *options_.graphics : blindGraphics_, ears_, store_, host_, options_.dataFolder,
                options_.writableFolder, options_.seed}) {
   engine_.files.onBadFile = [this](std::string_view name) { record("missing", name); };
   application_.launch();
@@ -51,6 +51,41 @@ HeadlessGame::HeadlessGame(GameOptions options)
     engine_.director.replaceScene(createScene(*options_.scene));
     engine_.runFrame();
   }
+}
+
+void HeadlessGame::Ears::playEffect(SoundId id, const std::string& path, Playback playback) {
+  recorder_.playEffect(id, path, playback);
+  if (speaker_) speaker_->playEffect(id, path, playback);
+}
+
+void HeadlessGame::Ears::stopEffect(SoundId id) {
+  recorder_.stopEffect(id);
+  if (speaker_) speaker_->stopEffect(id);
+}
+
+void HeadlessGame::Ears::stopAllEffects() {
+  recorder_.stopAllEffects();
+  if (speaker_) speaker_->stopAllEffects();
+}
+
+void HeadlessGame::Ears::setEffectsPaused(bool paused) {
+  recorder_.setEffectsPaused(paused);
+  if (speaker_) speaker_->setEffectsPaused(paused);
+}
+
+void HeadlessGame::Ears::playMusic(const std::string& path) {
+  recorder_.playMusic(path);
+  if (speaker_) speaker_->playMusic(path);
+}
+
+void HeadlessGame::Ears::setEffectsVolume(float volume) {
+  recorder_.setEffectsVolume(volume);
+  if (speaker_) speaker_->setEffectsVolume(volume);
+}
+
+void HeadlessGame::Ears::setMusicVolume(float volume) {
+  recorder_.setMusicVolume(volume);
+  if (speaker_) speaker_->setMusicVolume(volume);
 }
 
 void HeadlessGame::wait(double seconds) {

@@ -28,7 +28,8 @@ struct GameEvent {
 struct GameOptions {
   std::optional<SceneId> scene{};  ///< where to start; without one, at the splash
   std::uint64_t seed = 1;
-  Graphics* graphics = nullptr;  ///< needed only to get pixels; must outlive the game
+  Graphics* graphics = nullptr;    ///< needed only to get pixels; must outlive the game
+  AudioDevice* speaker = nullptr;  ///< hears the sounds too, if given; must outlive the game
   std::string dataFolder = DORNQUILL_DATA_DIR;
   std::string writableFolder{};
   std::function<void(const GameEvent&)> onEvent{};
@@ -92,6 +93,22 @@ class HeadlessGame {
   Recorder recorder_ = [this](std::string_view kind, std::string_view subject) { record(kind, subject); };
   BlindGraphics blindGraphics_;
   RecordingAudio audio_{recorder_};
+  /// The recorder and the speaker, if there is one.
+  class Ears final : public AudioDevice {
+   public:
+    Ears(AudioDevice& recorder, AudioDevice* speaker) : recorder_(recorder), speaker_(speaker) {}
+    void playEffect(SoundId id, const std::string& path, Playback playback) override;
+    void stopEffect(SoundId id) override;
+    void stopAllEffects() override;
+    void setEffectsPaused(bool paused) override;
+    void playMusic(const std::string& path) override;
+    void setEffectsVolume(float volume) override;
+    void setMusicVolume(float volume) override;
+
+   private:
+    AudioDevice& recorder_;
+    AudioDevice* speaker_;
+  } ears_{audio_, options_.speaker};
   RecordingHost host_{recorder_};
   Store store_;
   Engine engine_;

@@ -1,8 +1,13 @@
 // Measures every scene and the whole game, and prints the figures as Markdown.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
+#include "engine/sdl/SdlAudio.h"
 #include "tools/benchmark/Measurements.h"
 #include "tools/harness/HeadlessGame.h"
 
@@ -14,8 +19,16 @@ constexpr double kPercentOfFrame = 100 * 60;
 constexpr double kMegabyte = 1e6;
 constexpr int kPlaythroughs = 10;
 
-void printFigure(const char* figure, double measured, const char* unit, const char* target) {
-  std::printf("| %s | %.2f%s | %s |\n", figure, measured, unit, target);
+/// The most that the drawn game held, for the figure of the playthroughs.
+std::size_t mostPictureMemory = 0;
+
+/// The table of figures, printed last.
+std::string figures = "| figure | measured | target |\n|---|--:|---|\n";
+
+void printFigure(const char* figure, double measured, const char* unit, const char* target, int decimals = 2) {
+  std::array<char, 256> row{};
+  std::snprintf(row.data(), row.size(), "| %s | %.*f%s | %s |\n", figure, decimals, measured, unit, target);
+  figures += row.data();
 }
 
 void measureScenes(SdlGraphics& graphics) {
@@ -37,16 +50,34 @@ void measureScenes(SdlGraphics& graphics) {
   }
 
   std::ranges::sort(arrivals);
-  std::puts("\n| figure | measured | target |\n|---|--:|---|");
   printFigure("a whole frame against bare SDL, worst scene", std::ranges::max(ratios), " times", "at most 1.15");
   printFigure("own work in a frame, 99th percentile, worst scene", std::ranges::max(ownWork), " %", "at most 2 %");
   printFigure("to the first frame, median scene", arrivals[arrivals.size() / 2], " ms", "at most 50 ms");
   printFigure("to the first frame, worst scene", arrivals.back(), " ms", "at most 100 ms");
 }
 
+void measureSceneChanges(SdlGraphics& graphics) {
+  // Sound goes through the real mixer, to a device that plays nothing.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::unique_ptr<AudioDevice> speaker = openSdlAudio();
+  const DrawnGameCost drawn = measureDrawnGame(graphics, *speaker);
+  std::puts("\n| scene change to | first frame, ms | worst frame, ms | frames over 1/60 s |\n|---|--:|--:|--:|");
+  for (const SceneChange& change : drawn.changes) {
+    std::printf("| `%s` | %.2f | %.2f | %d |\n", change.scene.c_str(), change.firstFrame * kMilliseconds,
+                change.worstFrame * kMilliseconds, change.framesOver);
+  }
+  std::printf("\nThe median frame of the whole game: %.2f ms; picture memory at its peak: %.2f MB.\n",
+              drawn.medianFrame * kMilliseconds, static_cast<double>(drawn.mostPictureMemory) / kMegabyte);
+  printFigure("frames over 1/60 s at a scene change, whole game", drawn.framesOver, "", "at most 0", 0);
+  printFigure("worst frame at a scene change against the median frame", drawn.worstFrame / drawn.medianFrame, " times",
+              "at most 10 times");
+  mostPictureMemory = drawn.mostPictureMemory;
+}
+
 void measureWholeGame(SdlGraphics& graphics) {
   const PlaythroughCost cost = measurePlaythroughs(kPlaythroughs, graphics);
-  printFigure("picture memory at its peak", static_cast<double>(cost.mostPictureMemory) / kMegabyte, " MB",
+  printFigure("picture memory at its peak",
+              static_cast<double>(std::max(cost.mostPictureMemory, mostPictureMemory)) / kMegabyte, " MB",
               "at most 96 MB");
   printFigure("process memory after ten playthroughs against one",
               static_cast<double>(cost.memoryAfterLast) / static_cast<double>(cost.memoryAfterFirst), " times",
@@ -57,11 +88,15 @@ void measureWholeGame(SdlGraphics& graphics) {
 }  // namespace
 }  // namespace dornquill
 
-int main() try {
+/// With --scene-changes, only the whole game as a player gets it is measured.
+int main(int argc, char** argv) try {
+  const bool onlySceneChanges = argc > 1 && std::string_view(argv[1]) == "--scene-changes";
   engine::SdlGraphics graphics;
   graphics.present({.window = dornquill::kDesignSize, .quads = {}, .overlay = {}});  // opens the view
-  dornquill::measureScenes(graphics);
-  dornquill::measureWholeGame(graphics);
+  if (!onlySceneChanges) dornquill::measureScenes(graphics);
+  dornquill::measureSceneChanges(graphics);
+  if (!onlySceneChanges) dornquill::measureWholeGame(graphics);
+  std::printf("\n%s", dornquill::figures.c_str());
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "dornquill-benchmark: %s\n", error.what());

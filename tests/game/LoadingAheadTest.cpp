@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "common/Helpers.h"
+#include "common/ScenePictures.h"
+#include "engine/graphics/TextureCache.h"
+#include "tools/harness/Player.h"
+
+namespace dornquill {
+namespace {
+
+using testing::Contains;
+using testing::IsSubsetOf;
+using testing::Not;
+
+constexpr double kTitleEntrance = 3;
+
+// A scene may load the next one's pictures as it arrives, too.
+TEST(LoadingAhead, EachSceneIsListedWithPicturesThatItShowsAsItArrives) {
+  for (int number = 0; number < kSceneCount; ++number) {
+    const auto scene = static_cast<SceneId>(number);
+    HeadlessGame game({.scene = scene});
+    game.waitFrame();
+    const std::vector<std::string> listed = scenePictures(scene);
+    EXPECT_FALSE(listed.empty()) << nameOf(scene);
+    EXPECT_THAT(listed, IsSubsetOf(textures().names())) << nameOf(scene);
+  }
+}
+
+TEST(LoadingAhead, TheNextScenesPicturesAndItsMaskAreLoadedOnceTheChangeIsDecided) {
+  Player player(SceneId::Main_Screen);
+  player.wait(kTitleEntrance);
+  ASSERT_THAT(textures().names(), Not(Contains("Level_BG.png")));
+
+  player.tapOn("mainscreen_play.png");
+  player.wait(0.2);  // a few pictures each frame; the change comes after half a second
+  ASSERT_EQ(player.scene(), SceneId::Main_Screen);
+  EXPECT_THAT(scenePictures(SceneId::Level_Screen), IsSubsetOf(textures().names()));
+  EXPECT_THAT(textures().names(), Contains("RoundFadeMask.png"));
+  const std::weak_ptr<Texture> background = textures().get("Level_BG.png");
+
+  ASSERT_TRUE(player.waitForScene(SceneId::Level_Screen));
+  EXPECT_FALSE(background.expired()) << "the scene holds the picture that was loaded for it";
+  EXPECT_THAT(textures().names(), Contains("RoundFadeMask.png")) << "kept for the next round fade";
+}
+
+}  // namespace
+}  // namespace dornquill
