@@ -27,10 +27,7 @@ TexturePtr SdlGraphics::loadPicture(const std::string& path) {
   auto picture = std::make_shared<sdl::Picture>(
       Texture::Kind::Picture, std::filesystem::path(path).filename(), readPngSize(path),
       [path] { return sdl::decodePng(path); }, pictureBytes_);
-  if (workers_) {
-    workers_->add(picture->decoding());
-    toUpload_.push_back(picture);
-  }
+  if (workers_) makeAhead(picture);
   return picture;
 }
 
@@ -45,8 +42,7 @@ TexturePtr SdlGraphics::renderText(const std::string& text, const TextStyle& sty
     auto picture = std::make_shared<sdl::Picture>(
         Texture::Kind::Text, text, *size, [text, style, fontPath] { return sdl::setText(text, style, fontPath); },
         pictureBytes_);
-    workers_->add(picture->decoding());
-    toUpload_.push_back(picture);
+    makeAhead(picture);
     return picture;
   }
   sdl::Surface surface = sdl::setText(text, style, fontPath);
@@ -55,6 +51,11 @@ TexturePtr SdlGraphics::renderText(const std::string& text, const TextStyle& sty
       Texture::Kind::Text, text, size, [&surface] { return std::move(surface); }, pictureBytes_);
   picture->decoding()->finish();
   return picture;
+}
+
+void SdlGraphics::makeAhead(const std::shared_ptr<sdl::Picture>& picture) {
+  workers_->add(picture->decoding());
+  toUpload_.push_back(picture);
 }
 
 void SdlGraphics::present(const DrawList& frame) {
@@ -66,9 +67,10 @@ void SdlGraphics::uploadAhead(Size window) {
   // Enough to move a scene's pictures during the wait before it, yet little enough to keep every frame in time.
   constexpr auto kBudget = std::chrono::milliseconds(2);
   const auto start = std::chrono::steady_clock::now();
+  const float pixelsPerPoint = view_->pixelsPerPoint(window);
   for (auto next = toUpload_.begin(); next != toUpload_.end() && std::chrono::steady_clock::now() - start < kBudget;) {
     const std::shared_ptr<sdl::Picture> picture = next->lock();
-    if (!picture || view_->uploadAhead(*picture, window)) {
+    if (!picture || view_->uploadAhead(*picture, pixelsPerPoint)) {
       next = toUpload_.erase(next);
     } else {
       ++next;

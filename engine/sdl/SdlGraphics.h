@@ -46,6 +46,8 @@ class SdlGraphics final : public Graphics {
 
  private:
   void startView(const std::string& title);
+  /// Has the workers make the picture's pixels, which then go to the renderer before it is first drawn.
+  void makeAhead(const std::shared_ptr<sdl::Picture>& picture);
   /// Moves pictures whose pixels are made to the renderer before they are drawn, for as long as a frame can spare.
   void uploadAhead(Size window);
   /// The view, with all threads at work on the pictures that the frame needs.

@@ -103,22 +103,26 @@ View::View(const ViewSettings& settings, const std::string& title, const ViewFor
   SDL_ShowWindow(window_.get());
 }
 
-void View::present(const DrawList& frame) {
+SDL_Rect View::viewport() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  painter_.paint(frame, fitted(settings_.size, width, height));
+  return fitted(settings_.size, width, height);
+}
+
+void View::present(const DrawList& frame) {
+  painter_.paint(frame, viewport());
   // No screen paces an offscreen view, so its frames would pile up undrawn.
   if (settings_.mode == ViewMode::Offscreen) awaitPixels(*renderer_);
   SDL_RenderPresent(renderer_.get());
 }
 
-bool View::uploadAhead(Picture& picture, Size window) {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  const SDL_Rect view = fitted(settings_.size, width, height);
-  return picture.uploadAhead(static_cast<float>(view.h) / window.height, *renderer_);
+float View::pixelsPerPoint(Size window) const {
+  return static_cast<float>(viewport().h) / window.height;
+}
+
+bool View::uploadAhead(Picture& picture, float pixelsPerPoint) {
+  return picture.uploadAhead(pixelsPerPoint, *renderer_);
 }
 
 Surface View::capture(const DrawList& frame, Size pixels) {
