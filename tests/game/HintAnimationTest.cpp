@@ -36,12 +36,13 @@ TEST_F(HintAnimationTest, TheFingertipSlidesOneWayAsOftenAsAsked) {
   EXPECT_FALSE(player.waitUntil([this] { return player.time() > start + 2.8 && see(kHandPicture); }, 5));
 }
 
-TEST_F(HintAnimationTest, ASlideHiddenInItsPauseLeavesTheNextItsHandFromTheStart) {
+TEST_F(HintAnimationTest, AHandHiddenInItsPauseSitsOutTheFirstSlideOfTheNextCall) {
   hints->OneWayHintAnimation(0, kFrom, kTo);
   waitTill(1.1);
   hints->HideHint();
   hints->OneWayHintAnimation(0, kFrom, kTo);
-  EXPECT_TRUE(showsHandAt(1.2));
+  EXPECT_FALSE(player.waitUntil([] { return see(kHandPicture).has_value(); }, 1.15));
+  EXPECT_THAT(seeAt(2.8, kHandPicture).centre(), IsAt({236, 230}, kOneFrameOfSlide));
 }
 
 TEST_F(HintAnimationTest, TheHandsCentreSlidesThereAndBackUntilABlinkTakesOver) {
