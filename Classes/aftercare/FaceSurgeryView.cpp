@@ -8,7 +8,7 @@ namespace {
 constexpr float kRestAfterLift = 0.5f;
 
 constexpr ToolSlot kRollSlot{.place = {683, 253},
-                             .arrow = {683, 372},  // low enough for its tip to touch the roll as it bobs
+                             .arrow = {683, 400},
                              .arrowLag = 0.1f,
                              .returnTime = 0.5f,
                              .returnArrowWait = 0.6f,

@@ -51,9 +51,8 @@ ActionPtr HintAnimation::ringPulse() {
 }
 
 void HintAnimation::OneWayHintAnimation(float wait, Vec2 from, Vec2 to, std::uint32_t repeats) {
+  // The hand is not shown here: one that a hide caught in the pause stays hidden until the first slide is over.
   restAt(handHintSprite, from + kHandOffset);
-  // A slide cut off in its pause leaves the hand hidden.
-  handHintSprite->show();
   ActionPtr slide =
       sequence(moveTo(kSlideTime, to + kHandOffset), vanish(), place(from + kHandOffset), delay(0.2f), appear());
   handHintSprite->run(sequence(delay(wait), fadeIn(0), repeat(repeats, std::move(slide)), place(kParked)));

@@ -13,6 +13,8 @@ using Names = std::vector<std::string>;
 
 constexpr std::string_view kRoll = "ph6_bandage_move.png";
 constexpr std::string_view kRollSound = "bandage apply release.mp3";
+/// The top of the roll's rim, as a pixel of its picture from the top left.
+constexpr Vec2 kRollTop{50, 5};
 
 /// All sounds so far but the clicks, the rubbing and the stars.
 Names linesHeard(const Player& player) {
@@ -169,6 +171,25 @@ TEST_F(FaceAftercare, SpeaksItsLinesInOrderAndLeadsToTheBeforeAndAfterView) {
   }
   EXPECT_THAT(linesHeard(player), ElementsAreArray(lines));
   EXPECT_TRUE(player.waitForScene(SceneId::BeforeAfterGirlView, 2.1));
+}
+
+TEST_F(FaceAftercare, TheArrowBobsDownFromItsPlaceAndItsTipTouchesTheRollAllTheWay) {
+  const Seen roll = see(kRoll).value();
+  float highest = 0;
+  float lowest = kDesignSize.height;
+  for (double end = player.time() + 1; player.time() < end;) {  // down and back
+    player.waitFrame();
+    const std::vector<Vec2> tips = hintedPlaces();
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_NEAR(tips.front().x, roll.centre().x, 1);
+    highest = std::max(highest, tips.front().y);
+    lowest = std::min(lowest, tips.front().y);
+  }
+  const float tipBelowCentre = see(kArrowPicture).value().centre().y - hintedPlaces().front().y;
+  EXPECT_NEAR(highest + tipBelowCentre, inWindow({683, 400}).y, 0.5f);
+  EXPECT_NEAR(highest - lowest, 15 * kSceneSqueeze, 0.5f);
+  EXPECT_LE(highest, roll.pixel(kRollTop).y) << "the tip stops short of the roll";
+  EXPECT_GT(lowest, roll.box.y);
 }
 
 TEST_F(FaceAftercare, TheRollReturnsIfLetGoAndLandsAtItsArrowFromAnySide) {

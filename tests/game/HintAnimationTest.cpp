@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/game/WidgetTest.h"
+#include "tools/walkthrough/Hints.h"
 #include "widgets/HintAnimation.h"
 
 namespace dornquill {
@@ -36,12 +37,23 @@ TEST_F(HintAnimationTest, TheFingertipSlidesOneWayAsOftenAsAsked) {
   EXPECT_FALSE(player.waitUntil([this] { return player.time() > start + 2.8 && see(kHandPicture); }, 5));
 }
 
-TEST_F(HintAnimationTest, ASlideHiddenInItsPauseLeavesTheNextItsHandFromTheStart) {
+TEST_F(HintAnimationTest, AHandHiddenInItsPauseSitsOutTheFirstSlideOfTheNextCall) {
   hints->OneWayHintAnimation(0, kFrom, kTo);
   waitTill(1.1);
   hints->HideHint();
   hints->OneWayHintAnimation(0, kFrom, kTo);
-  EXPECT_TRUE(showsHandAt(1.2));
+  EXPECT_FALSE(player.waitUntil([] { return see(kHandPicture).has_value(); }, 1.15));
+  EXPECT_THAT(seeAt(2.8, kHandPicture).centre(), IsAt({236, 230}, kOneFrameOfSlide));
+}
+
+TEST_F(HintAnimationTest, TheWalkthroughReadsTheWholePassOfAHandThatSatOutTheFirst) {
+  hints->OneWayHintAnimation(0, kFrom, kTo);
+  waitTill(1.1);
+  hints->HideHint();
+  hints->OneWayHintAnimation(0.4f, kFrom, kTo);
+  const Slide slide = watchHints(player).slide.value();
+  EXPECT_THAT(slide.from, IsAt(kFrom, kOneFrameOfSlide));
+  EXPECT_THAT(slide.to, IsAt(kTo, kOneFrameOfSlide));
 }
 
 TEST_F(HintAnimationTest, TheHandsCentreSlidesThereAndBackUntilABlinkTakesOver) {

@@ -11,6 +11,8 @@ namespace dornquill {
 namespace {
 
 constexpr int kWatchedFrames = 140;
+/// A one-way slide's pass, and a few frames more.
+constexpr std::size_t kPassFrames = 65;
 constexpr Vec2 kFingertip{12, 2};
 constexpr Vec2 kArrowTip{35, 88};
 constexpr float kShortestSlide = 15;
@@ -145,11 +147,13 @@ Hints watchHints(Player& player) {
   Hints hints;
   std::vector<Vec2> trail;
   std::vector<Watched> watched;
-  for (int frame = 0; frame < kWatchedFrames; ++frame) {
+  bool isHandInSight = false;
+  const auto watchFrame = [&] {
     player.waitFrame();
     const std::vector<Seen> now = seeAll();
     measure(watched, now);
     hints.rings.clear();
+    isHandInSight = false;
     for (const Seen& seen : now) {
       if (seen.name == kRingPicture) {
         hints.rings.push_back(seen.centre());
@@ -159,8 +163,14 @@ Hints watchHints(Player& player) {
         track(hints.panelHand, seen, kFingertip);
       } else if (seen.name == kHandPicture) {
         trail.push_back(seen.pixel(kFingertip));
+        isHandInSight = true;
       }
     }
+  };
+  for (int frame = 0; frame < kWatchedFrames; ++frame) watchFrame();
+  // A hand that sits out a slide's first pass comes into sight late: its next pass is watched to the end.
+  if (isHandInSight && trail.size() < kPassFrames && slideOf(trail)) {
+    for (std::size_t frame = 0; frame < kPassFrames && isHandInSight; ++frame) watchFrame();
   }
   if (!trail.empty()) {
     hints.slide = slideOf(trail);
