@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "common/GameScene.h"
 #include "common/Helpers.h"
 #include "common/ScenePictures.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/stage/Director.h"
 #include "tools/harness/Player.h"
 
 namespace dornquill {
@@ -13,6 +15,16 @@ using testing::IsSubsetOf;
 using testing::Not;
 
 constexpr double kTitleEntrance = 3;
+constexpr std::string_view kMask = "RoundFadeMask.png";
+
+/// Knows from the start where it goes, and only later how.
+class LateChoiceOfPassage final : public GameScene {
+ public:
+  LateChoiceOfPassage() : GameScene(SceneId::Main_Screen, Announcement::None) {
+    prepareFor(SceneId::Level_Screen, kCut);
+  }
+  void leaveByRoundFade() { leaveFor(SceneId::Level_Screen, roundFade(1), 0.5f); }
+};
 
 // A scene may load the next one's pictures as it arrives, too.
 TEST(LoadingAhead, EachSceneIsListedWithPicturesThatItShowsAsItArrives) {
@@ -35,12 +47,26 @@ TEST(LoadingAhead, TheNextScenesPicturesAndItsMaskAreLoadedOnceTheChangeIsDecide
   player.wait(0.2);  // a few pictures each frame; the change comes after half a second
   ASSERT_EQ(player.scene(), SceneId::Main_Screen);
   EXPECT_THAT(scenePictures(SceneId::Level_Screen), IsSubsetOf(textures().names()));
-  EXPECT_THAT(textures().names(), Contains("RoundFadeMask.png"));
+  EXPECT_THAT(textures().names(), Contains(kMask));
   const std::weak_ptr<Texture> background = textures().get("Level_BG.png");
 
   ASSERT_TRUE(player.waitForScene(SceneId::Level_Screen));
   EXPECT_FALSE(background.expired()) << "the scene holds the picture that was loaded for it";
-  EXPECT_THAT(textures().names(), Contains("RoundFadeMask.png")) << "kept for the next round fade";
+  EXPECT_THAT(textures().names(), Contains(kMask)) << "kept for the next round fade";
+}
+
+TEST(LoadingAhead, APassageChosenAfterTheTargetStillHasItsMaskAhead) {
+  HeadlessGame game({.scene = SceneId::Main_Screen});
+  auto layer = std::make_unique<LateChoiceOfPassage>();
+  LateChoiceOfPassage& scene = *layer;
+  director().replaceScene(sceneHolding(std::move(layer)));
+  game.wait(1);
+  ASSERT_THAT(scenePictures(SceneId::Level_Screen), IsSubsetOf(textures().names()));
+  ASSERT_THAT(textures().names(), Not(Contains(kMask)));
+
+  scene.leaveByRoundFade();
+  ASSERT_FALSE(director().isChangingScene()) << "the change comes after half a second";
+  EXPECT_THAT(textures().names(), Contains(kMask));
 }
 
 }  // namespace
