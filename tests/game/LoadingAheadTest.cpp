@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "common/GameScene.h"
@@ -5,7 +7,7 @@
 #include "common/ScenePictures.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/stage/Director.h"
-#include "tools/harness/Player.h"
+#include "tools/walkthrough/Walkthrough.h"
 
 namespace dornquill {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::IsSubsetOf;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr double kTitleEntrance = 3;
 constexpr std::string_view kMask = "RoundFadeMask.png";
@@ -26,16 +29,31 @@ class LateChoiceOfPassage final : public GameScene {
   void leaveByRoundFade() { leaveFor(SceneId::Level_Screen, roundFade(1), 0.5f); }
 };
 
-// A scene may load the next one's pictures as it arrives, too.
+// Checked as each scene arrives in play, in whatever state the scenes before it have left the game, and not as the
+// list is written. A scene may load the next one's pictures as it arrives, too.
 TEST(LoadingAhead, EachSceneIsListedWithPicturesThatItShowsAsItArrives) {
-  for (int number = 0; number < kSceneCount; ++number) {
-    const auto scene = static_cast<SceneId>(number);
-    HeadlessGame game({.scene = scene});
-    game.waitFrame();
+  Player player(GameOptions{});
+  std::set<SceneId> checked;
+  std::uint64_t arrivals = 0;
+  bool arriving = false;
+  player.onFrame = [&] {
+    if (director().scenesStarted() != arrivals) {
+      arrivals = director().scenesStarted();
+      arriving = true;
+    }
+    // Its first frame on the stage alone, once the transition to it is over.
+    if (!arriving || director().isChangingScene()) return;
+    arriving = false;
+    const SceneId scene = player.scene();
+    checked.insert(scene);
     const std::vector<std::string> listed = scenePictures(scene);
-    EXPECT_FALSE(listed.empty()) << nameOf(scene);
-    EXPECT_THAT(listed, IsSubsetOf(textures().names())) << nameOf(scene);
-  }
+    for (const Seen& seen : seeAll()) {
+      if (seen.isText) continue;
+      EXPECT_THAT(listed, Contains(seen.name)) << nameOf(scene) << " at " << player.time() << " s";
+    }
+  };
+  ASSERT_TRUE(playGame(player)) << "stuck in " << nameOf(player.scene());
+  EXPECT_THAT(checked, SizeIs(kSceneCount));
 }
 
 TEST(LoadingAhead, TheNextScenesPicturesAndItsMaskAreLoadedOnceTheChangeIsDecided) {
