@@ -86,8 +86,9 @@ void GameScene::leaveFor(SceneId target, Passage passage, float wait) {
 }
 
 void GameScene::prepareFor(SceneId target, Passage passage) {
-  if (std::exchange(preparedTarget, target) == target) return;
+  // The passage may be decided after the target, and a round fade needs its mask whatever was prepared before.
   if (passage.kind == Passage::Kind::RoundFade) TransitionRoundFade::prepare();
+  if (std::exchange(preparedTarget, target) == target) return;
   if (!pictureLoader) pictureLoader = addChild(std::make_unique<PictureLoader>());
   pictureLoader->load(scenePictures(target));
 }

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "app/SceneTable.h"
+#include "common/GameScene.h"
 #include "tools/child/Trial.h"
 
 namespace dornquill {
 namespace {
 
+using testing::HasSubstr;
 using testing::SizeIs;
+using testing::ThrowsMessage;
 
 class RandomRun : public testing::TestWithParam<std::uint64_t> {};
 
@@ -18,6 +22,33 @@ TEST_P(RandomRun, FinishesTheSceneThatItStartedInAfterTheChildHasLeftIt) {
   ASSERT_THAT(trial.finished(), SizeIs(2));
   EXPECT_NE(trial.finished().front(), trial.firstScene()) << "she stayed; the seed no longer shows the case";
   EXPECT_EQ(trial.finished().back(), trial.firstScene());
+}
+
+/// The game's scenes, but one that is asked for builds another.
+template <SceneId kAsked, SceneId kBuilt>
+std::unique_ptr<Scene> misrouted(SceneId id) {
+  return createScene(id == kAsked ? kBuilt : id);
+}
+
+TEST(Trial, FailsWhereFinishingASceneLeadsAnywhereButOn) {
+  struct WrongTurn {
+    std::uint64_t seed;  ///< one whose child stays in her first scene
+    GameScene::Factory scenes;
+    std::string_view failure;
+  };
+  const auto wrongTurns = {
+      // The eye's first view goes on to the face, past the eye's second view.
+      WrongTurn{301, misrouted<SceneId::phase1Eye_view2, SceneId::Phase2_Face>,
+                "phase1Eyeview1: ordinary play leaves it for Phase2_Face"},
+      // The story picture leads into the middle of a level.
+      WrongTurn{1002, misrouted<SceneId::phase1Eyeview1, SceneId::phase1Eye_view2>,
+                "Sub_Level_Screen: ordinary play leaves it for phase1Eye_view2"},
+  };
+  for (const WrongTurn& turn : wrongTurns) {
+    Trial trial(turn.seed);
+    GameScene::installFactory(turn.scenes);  // until the game is started afresh
+    EXPECT_THAT([&] { trial.run(); }, ThrowsMessage<std::runtime_error>(HasSubstr(turn.failure))) << turn.seed;
+  }
 }
 
 }  // namespace

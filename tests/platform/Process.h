@@ -26,12 +26,12 @@ class Process {
   bool prints(const std::string& text, std::chrono::milliseconds patience = kPatience);
   /// The processes that it has started and not yet reaped.
   std::vector<pid_t> children() const;
+  /// Whether the program has ended, without waiting.
+  bool hasEnded();
   /// Waits for the end. The exit status, or -1 if the program crashed or did not end.
   int finish();
 
  private:
-  bool hasEnded();
-
   TempFolder folder_;
   std::string outputPath_ = folder_.write("output", "");
   std::size_t outputSeen_ = 0;

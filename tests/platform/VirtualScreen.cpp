@@ -1,5 +1,6 @@
 #include "tests/platform/VirtualScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <sstream>
@@ -8,6 +9,24 @@
 #include <X11/Xutil.h>
 
 namespace testing_support {
+namespace {
+
+/// What a program said, in short: each line once, in the order that they first came, up to a few.
+std::string gist(const std::string& output) {
+  constexpr std::size_t kMostLines = 10;
+  std::vector<std::string> different;
+  std::size_t count = 0;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line); ++count) {
+    if (different.size() < kMostLines && std::ranges::count(different, line) == 0) different.push_back(line);
+  }
+  std::string text;
+  for (const std::string& line : different) text += "\n    " + line;
+  if (count > different.size()) text += "\n    (" + std::to_string(count) + " lines in all)";
+  return text;
+}
+
+}  // namespace
 
 struct VirtualScreen::Connection {
   XWindowAttributes attributesOf(Window which) const {
@@ -26,15 +45,21 @@ VirtualScreen::VirtualScreen(int width, int height)
       x_(std::make_unique<Connection>()) {
   // When the server is ready it prints its display's number, on a line of its own.
   std::string number;
-  const bool ready = eventually([&] {
+  const auto ready = [&] {
     std::istringstream lines(server_.output());
     while (std::getline(lines, number) && !lines.eof()) {
       if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) return true;
     }
     return false;
-  });
-  if (ready) x_->display.reset(XOpenDisplay((":" + number).c_str()));
-  if (!x_->display) throw std::runtime_error("Xvfb does not start: " + server_.output());
+  };
+  // A server that cannot start may say why many thousand times over before it gives up.
+  eventually([&] { return ready() || server_.hasEnded(); });
+  if (ready()) x_->display.reset(XOpenDisplay((":" + number).c_str()));
+  if (!x_->display) {
+    const std::string what =
+        server_.hasEnded() ? "Xvfb ended with status " + std::to_string(server_.finish()) : "Xvfb does not start";
+    throw std::runtime_error(what + ", saying:" + gist(server_.output()));
+  }
   variable_ = "DISPLAY=:" + number;
   // A window may go between two requests about it.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });

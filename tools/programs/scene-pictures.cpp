@@ -2,10 +2,33 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
+#include "app/SceneTable.h"
+#include "common/GameState.h"
 #include "common/ScenePictures.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/stage/Director.h"
 #include "tools/harness/HeadlessGame.h"
+
+namespace {
+
+using namespace dornquill;
+
+/// A menu shows the pictures of the level that is running: it is built once for each level, and lists them all.
+std::vector<std::string> picturesOf(SceneId scene) {
+  std::set<std::string> pictures;
+  for (int level = kEyeView; level <= kStoryView; ++level) {
+    HeadlessGame game({.scene = scene});
+    gameState.Runnnig_View = static_cast<View>(level);
+    engine::director().replaceScene(createScene(scene));
+    game.waitFrame();
+    for (std::string& picture : engine::textures().names()) pictures.insert(std::move(picture));
+  }
+  return {pictures.begin(), pictures.end()};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   if (argc != 2) {
@@ -15,11 +38,9 @@ int main(int argc, char** argv) try {
   // Without an old list, no scene loads another's pictures ahead, and the new list names each scene's own alone.
   std::filesystem::remove(argv[1]);
   std::string lines;
-  for (int number = 0; number < dornquill::kSceneCount; ++number) {
-    const auto scene = static_cast<dornquill::SceneId>(number);
-    dornquill::HeadlessGame game({.scene = scene});
-    game.waitFrame();
-    lines += dornquill::describeScenePictures(scene, engine::textures().names());
+  for (int number = 0; number < kSceneCount; ++number) {
+    const auto scene = static_cast<SceneId>(number);
+    lines += describeScenePictures(scene, picturesOf(scene));
   }
   engine::writeFile(argv[1], lines);
   return 0;
