@@ -5,23 +5,53 @@
 
 #include "common/ScenePictures.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/recording/TempFolder.h"
 #include "tools/harness/HeadlessGame.h"
+#include "tools/harness/Usage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const dornquill::Usage usage{.program = "dornquill-scene-pictures", .text = R"(usage: dornquill-scene-pictures FILE
+Writes to FILE the list of the pictures that each scene shows as it arrives.
+)"};
+
+/// Fills a folder with links to the content's files, all but a list of the scenes' pictures: with one, a scene would
+/// load the next one's pictures ahead as it arrives, and the new list would name those too.
+void linkContentWithoutList(const fs::path& content, const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(content)) {
+    const fs::path link = folder / entry.path().filename();
+    if (entry.is_directory()) {
+      fs::create_directory(link);
+      linkContentWithoutList(entry.path(), link);
+    } else if (entry.path().filename() != dornquill::kScenePicturesFile) {
+      fs::create_symlink(entry.path(), link);
+    }
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 2) {
-    std::fputs("usage: dornquill-scene-pictures FILE\n", stderr);
-    return 2;
+  if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
+  if (argc != 2) return usage.refuse("one file name is needed");
+  const std::string target = argv[1];
+  // The new list replaces the old one in a single step, and nothing else is replaced.
+  if (std::error_code ignored; fs::exists(target, ignored) && !fs::is_regular_file(target, ignored)) {
+    throw std::runtime_error("\"" + target + "\" is not a regular file");
   }
-  // Without an old list, no scene loads another's pictures ahead, and the new list names each scene's own alone.
-  std::filesystem::remove(argv[1]);
+
+  const engine::TempFolder content;
+  linkContentWithoutList(DORNQUILL_DATA_DIR, content.path());
   std::string lines;
   for (int number = 0; number < dornquill::kSceneCount; ++number) {
     const auto scene = static_cast<dornquill::SceneId>(number);
-    dornquill::HeadlessGame game({.scene = scene});
+    dornquill::HeadlessGame game({.scene = scene, .dataFolder = content.path()});
     game.waitFrame();
     lines += dornquill::describeScenePictures(scene, engine::textures().names());
   }
-  engine::writeFile(argv[1], lines);
+  engine::writeFile(target, lines);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "dornquill-scene-pictures: %s\n", error.what());
