@@ -5,6 +5,7 @@ play_packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpugixml-dev nlohmann-json3-dev
   libasound2-dev libwayland-dev libmpg123-dev pkgconf
   libegl-mesa0 libgl1-mesa-dri libglx-mesa0
+  xdg-utils
 )
 test_packages=("${play_packages[@]}" libgmock-dev libgtest-dev default-jdk-headless libx11-dev xdotool xvfb)
 lint_packages=("${test_packages[@]}" clang-format clang-tidy)

@@ -2,8 +2,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
@@ -201,6 +204,104 @@ TEST(RandomPlayer, RefusesWhatIsNotAWholeNumber) {
     Process child(words);
     EXPECT_EQ(child.finish(), 2) << child.output();
     EXPECT_EQ(child.output(), "dornquill-child: " + message + "\nusage: dornquill-child FIRST_SEED EVENTS\n");
+  }
+}
+
+/// Our programs, each run in a home of its own, where it could write, with no display and no audio device.
+class Arguments : public Test {
+ protected:
+  struct Outcome {
+    int status = 0;
+    std::string output;  ///< standard output
+    std::string errors;  ///< standard error
+  };
+
+  Outcome run(const std::string& program, const std::vector<std::string>& arguments) const {
+    const std::string errors = streams.path() + "/errors";
+    std::vector<std::string> words{"--chdir=" + home.path(),  "HOME=" + home.path(),        "--unset=XDG_DATA_HOME",
+                                   "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",    "DISPLAY=",
+                                   "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0"};
+    // Standard error goes to a file of its own.
+    words.insert(words.end(), {"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", errors, program});
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    Process process(words);
+    const int status = process.finish();
+    return {status, process.output(), engine::readFile(errors)};
+  }
+
+  static std::string tool(const std::string& name) { return DORNQUILL_TOOLS_DIR "/dornquill-" + name; }
+
+  TempFolder home;
+  TempFolder streams;
+};
+
+TEST_F(Arguments, EveryProgramAnswersHelpAndRefusesAnUnknownOptionWithoutDoingAnythingElse) {
+  for (const std::string& program : {std::string(DORNQUILL_PROGRAM), tool("replay"), tool("contact-sheets"),
+                                     tool("child"), tool("benchmark"), tool("scene-pictures")}) {
+    const std::string name = std::filesystem::path(program).filename();
+    const Outcome help = run(program, {"--help"});
+    EXPECT_EQ(help.status, 0) << name << '\n' << help.errors;
+    EXPECT_THAT(help.output, ContainsRegex("^[Uu]sage: " + name + " ")) << name;
+    EXPECT_EQ(help.errors, "") << name;
+
+    const Outcome unknown = run(program, {"--bogus"});
+    EXPECT_EQ(unknown.status, 2) << name << '\n' << unknown.errors;
+    EXPECT_EQ(unknown.output, "") << name;
+    EXPECT_THAT(unknown.errors, StartsWith(name + ": ")) << name;
+    EXPECT_THAT(unknown.errors, HasSubstr("\"--bogus\"")) << name;
+
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << name;
+  }
+}
+
+TEST_F(Arguments, TheToolsRefuseWhatTheyDoNotTake) {
+  for (const auto& [program, arguments, message] :
+       std::vector<std::tuple<std::string, std::vector<std::string>, std::string>>{
+           {tool("benchmark"), {"extra"}, "unexpected \"extra\""},
+           {tool("benchmark"), {"--scene-changes", "extra"}, "unexpected \"extra\""},
+           {tool("contact-sheets"), {}, "a folder is needed"},
+           {tool("scene-pictures"), {"list", "list"}, "one file name is needed"},
+       }) {
+    const Outcome outcome = run(program, arguments);
+    EXPECT_EQ(outcome.status, 2) << program << '\n' << outcome.errors;
+    EXPECT_THAT(outcome.errors, HasSubstr(": " + message + "\nusage: ")) << program;
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << program;
+  }
+}
+
+TEST_F(Arguments, TheListOfScenesPicturesReplacesARegularFileAloneAndInOneStep) {
+  namespace fs = std::filesystem;
+  const std::string list = home.write("list", "old");
+  fs::create_hard_link(list, home.path() + "/old");
+  const Outcome written = run(tool("scene-pictures"), {list});
+  ASSERT_EQ(written.status, 0) << written.errors;
+  // The same as the content's, although that is there to load pictures ahead by.
+  EXPECT_TRUE(engine::readFile(list) == engine::readFile(DORNQUILL_CONTENT_DIR "/ScenePictures.txt"));
+  EXPECT_EQ(engine::readFile(home.path() + "/old"), "old");
+
+  const std::string folder = home.path() + "/folder";
+  const std::string pipe = home.path() + "/pipe";
+  const std::string device = home.path() + "/null";
+  fs::create_directory(folder);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::vector<std::string> targets{folder, pipe};
+  // Only root can make a device node, and a container may forbid even that.
+  if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) targets.push_back(device);
+  for (const std::string& target : targets) {
+    const Outcome refused = run(tool("scene-pictures"), {target});
+    EXPECT_EQ(refused.status, 1) << target;
+    EXPECT_EQ(refused.errors, "dornquill-scene-pictures: \"" + target + "\" is not a regular file\n");
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  std::vector<std::string> names{"list", "old"};
+  for (const std::string& target : targets) names.push_back(fs::path(target).filename());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(home.path())) left.push_back(entry.path().filename());
+  EXPECT_THAT(left, UnorderedElementsAreArray(names));
+  if (targets.size() == 3) {
+    struct stat node {};
+    EXPECT_TRUE(stat(device.c_str(), &node) == 0 && S_ISCHR(node.st_mode) && node.st_rdev == makedev(1, 3));
   }
 }
 

@@ -28,13 +28,18 @@ class InstallMissing : public Test {
 
   /// As a user who is not root, unless `asRoot`.
   Process run(const std::string& packages, bool asRoot = false) const {
+    return runBash({"-c", "source " DORNQUILL_SOURCE_DIR "/scripts/packages.sh && install_missing " + packages},
+                   asRoot);
+  }
+
+  Process runBash(const std::vector<std::string>& arguments, bool asRoot = false) const {
     // In a session of its own, the script has no terminal to ask for a password on.
     std::vector<std::string> words{"PATH=" + bin.path(), "/usr/bin/setsid", "--wait"};
     if (geteuid() == 0 && !asRoot) {
       words.insert(words.end(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     }
-    const std::string script = "source " DORNQUILL_SOURCE_DIR "/scripts/packages.sh && install_missing " + packages;
-    words.insert(words.end(), {"/bin/bash", "-c", script});
+    words.emplace_back("/bin/bash");
+    words.insert(words.end(), arguments.begin(), arguments.end());
     return Process(words);
   }
 
@@ -74,6 +79,42 @@ TEST_F(InstallMissing, InstallsAsRootWithoutSudo) {
   Process root = run("absent", /*asRoot=*/true);
   EXPECT_EQ(root.finish(), 0) << root.output();
   EXPECT_EQ(installed(), "apt-get update\napt-get install --yes --no-install-recommends absent\n");
+}
+
+TEST_F(InstallMissing, TheOneCommandThatPlayNamesIsAllItNeeds) {
+  // A copy of the scripts, whose build does nothing and whose game only says that it plays.
+  const TempFolder tree;
+  fs::create_directories(tree.path() + "/build/bin");
+  fs::create_directory(tree.path() + "/scripts");
+  for (const std::string script : {"play", "packages.sh"}) {
+    fs::copy_file(DORNQUILL_SOURCE_DIR "/scripts/" + script, tree.path() + "/scripts/" + script);
+  }
+  tree.write("build/bin/dornquill", "#!/bin/sh\necho playing \"$@\"\n");
+  for (const auto& entry : fs::recursive_directory_iterator(tree.path())) fs::permissions(entry, fs::perms::all);
+  fs::permissions(tree.path(), fs::perms::all);
+  for (const std::string tool : {"dirname", "realpath"}) {
+    fs::create_symlink("/usr/bin/" + tool, bin.path() + "/" + tool);
+  }
+  command("cmake", ":");
+  const std::string list = bin.path() + "/installed";
+  command("dpkg-query",
+          "for last; do :; done; while read -r p; do [ \"$p\" != \"$last\" ] || printf 'installed '; done < " + list +
+              " 2>/dev/null");
+  command("apt-get", "[ \"$1\" = install ] || exit 0; for p; do case $p in install|-*) ;; *) echo $p >> " + list +
+                         ";; esac; done");
+
+  Process first = runBash({tree.path() + "/scripts/play", "--fullscreen"});
+  EXPECT_EQ(first.finish(), 1) << first.output();
+  // Its last line is the command to run as root.
+  const std::string advice = first.output();
+  const std::size_t lastLine = advice.rfind("\n    ");
+  ASSERT_NE(lastLine, std::string::npos) << advice;
+  Process asRoot({"PATH=" + bin.path(), "/bin/sh", "-c", advice.substr(lastLine + 5)});
+  ASSERT_EQ(asRoot.finish(), 0) << asRoot.output();
+
+  Process second = runBash({tree.path() + "/scripts/play", "--fullscreen"});
+  EXPECT_EQ(second.finish(), 0) << second.output();
+  EXPECT_EQ(second.output(), "playing --fullscreen\n");
 }
 
 }  // namespace

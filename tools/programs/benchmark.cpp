@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/sdl/SdlAudio.h"
 #include "tools/benchmark/Measurements.h"
 #include "tools/harness/HeadlessGame.h"
+#include "tools/harness/Usage.h"
 
 namespace dornquill {
 namespace {
@@ -18,6 +21,13 @@ constexpr double kMilliseconds = 1000;
 constexpr double kPercentOfFrame = 100 * 60;
 constexpr double kMegabyte = 1e6;
 constexpr int kPlaythroughs = 10;
+
+const Usage usage{.program = "dornquill-benchmark",
+                  .text = R"(usage: dornquill-benchmark [--scene-changes]
+Measures every scene and the whole game, which takes a few minutes, and prints the figures as Markdown.
+With --scene-changes, it measures only the whole game as a player gets it.
+)",
+                  .options = {"--scene-changes"}};
 
 /// The most that the drawn game held, for the figure of the playthroughs.
 std::size_t mostPictureMemory = 0;
@@ -88,9 +98,14 @@ void measureWholeGame(SdlGraphics& graphics) {
 }  // namespace
 }  // namespace dornquill
 
-/// With --scene-changes, only the whole game as a player gets it is measured.
 int main(int argc, char** argv) try {
-  const bool onlySceneChanges = argc > 1 && std::string_view(argv[1]) == "--scene-changes";
+  using dornquill::usage;
+  if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  for (const std::string_view word : arguments) {
+    if (word != "--scene-changes") return usage.refuse("unexpected \"" + std::string(word) + "\"");
+  }
+  const bool onlySceneChanges = !arguments.empty();
   engine::SdlGraphics graphics;
   graphics.present({.window = dornquill::kDesignSize, .quads = {}, .overlay = {}});  // opens the view
   if (!onlySceneChanges) dornquill::measureScenes(graphics);

@@ -6,6 +6,7 @@
 
 #include "tools/child/Trial.h"
 #include "tools/harness/HeadlessGame.h"
+#include "tools/harness/Usage.h"
 
 // A sanitizer's report must end in a signal, so that the run that led to it is saved.
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
@@ -21,6 +22,7 @@ namespace {
 
 using dornquill::Trial;
 
+const dornquill::Usage usage{.program = "dornquill-child", .text = "usage: dornquill-child FIRST_SEED EVENTS\n"};
 std::uint64_t seed = 0;
 const Trial* trialUnderWay = nullptr;
 
@@ -62,6 +64,7 @@ int playTrials(std::int64_t events) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   if (argc != 3) throw std::invalid_argument("two numbers are needed");
   seed = dornquill::parseWholeNumber(argv[1]);
   const auto events = static_cast<std::int64_t>(dornquill::parseWholeNumber(argv[2], INT64_MAX));
@@ -72,6 +75,5 @@ int main(int argc, char** argv) try {
 #endif
   return playTrials(events) == 0 ? 0 : 1;
 } catch (const std::exception& error) {
-  std::cerr << "dornquill-child: " << error.what() << "\nusage: dornquill-child FIRST_SEED EVENTS\n";
-  return 2;
+  return usage.refuse(error.what());
 }

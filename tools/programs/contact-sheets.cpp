@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/sdl/SdlGraphics.h"
+#include "tools/harness/Usage.h"
 #include "tools/sheets/ContactSheet.h"
 #include "tools/walkthrough/Hints.h"
 #include "tools/walkthrough/Waits.h"
@@ -154,10 +155,10 @@ int writeSheets(const std::filesystem::path& folder, const std::vector<std::stri
 
 int main(int argc, char** argv) try {
   using namespace dornquill;
-  if (argc < 2 || argv[1][0] == '-') {
-    std::cerr << "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists | waits]\n";
-    return 2;
-  }
+  const Usage usage{.program = "dornquill-contact-sheets",
+                    .text = "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists | waits]\n"};
+  if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
+  if (argc < 2) return usage.refuse("a folder is needed");
   std::vector<std::string> names(argv + 2, argv + argc);
   if (names.empty()) {
     for (int id = 0; id < kSceneCount; ++id) names.emplace_back(nameOf(static_cast<SceneId>(id)));
