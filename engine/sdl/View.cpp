@@ -139,3 +139,12 @@ Surface View::capture(const DrawList& frame, Size pixels) {
 }
 
 }  // namespace engine::sdl
+
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver keeps memory to the end, where LeakSanitizer finds it through the driver's own data, unless SDL
+// has unloaded the driver by then. It is then reported as leaked, from a place that no suppression can name. So under
+// that sanitizer nothing is unloaded, in every program that has a view.
+extern "C" int dlclose(void* /*library*/) {
+  return 0;
+}
+#endif

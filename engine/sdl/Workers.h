@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sdl/Sdl.h"
+
 namespace engine::sdl {
 
 /// Work that is done once, by whichever thread comes first.
@@ -52,6 +54,8 @@ class Workers {
   std::mutex mutex_;
   std::condition_variable_any added_;
   std::deque<std::shared_ptr<Job>> waiting_;
+  /// SDL's records of the pixel formats that the jobs use, made before the threads start and kept until they stop.
+  std::vector<Owned<SDL_PixelFormat, SDL_FreeFormat>> formats_;
   std::vector<std::jthread> threads_;
 };
 

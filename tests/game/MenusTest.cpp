@@ -5,7 +5,6 @@
 #include "common/Helpers.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlGraphics.h"
-#include "tests/support/DriverLeaks.h"
 #include "tools/walkthrough/Menus.h"
 #include "tools/walkthrough/Walkthrough.h"
 
@@ -179,7 +178,6 @@ class Sharing : public testing::Test {
     return readFile(path);
   }
 
-  testing_support::IgnoreDriverLeaks driverLeaks;
   SdlGraphics pixels;
   TempFolder folder;
   std::optional<Player> player;

@@ -5,7 +5,6 @@
 
 #include "engine/graphics/PngSize.h"
 #include "engine/recording/TempFolder.h"
-#include "tests/support/DriverLeaks.h"
 #include "tools/child/Child.h"
 #include "tools/replay/Replay.h"
 
@@ -32,7 +31,6 @@ Outcome replay(const std::vector<std::string>& arguments, const std::string& com
 }
 
 TEST(Replay, PrintsWhatHappensAndWhatIsDrawn) {
-  const testing_support::IgnoreDriverLeaks driverLeaks;
   const TempFolder folder;
   const std::string shot = folder.path() + "/a shot.png";
   const Outcome outcome =
@@ -48,14 +46,12 @@ TEST(Replay, PrintsWhatHappensAndWhatIsDrawn) {
 }
 
 TEST(Replay, PrintsTheLogAmongTheEventsWhenVerbose) {
-  const testing_support::IgnoreDriverLeaks driverLeaks;
   const std::string script = "wait 2\ntap 384 512\n";
   EXPECT_THAT(replay({"--scene", "FaceSurgeryView", "--verbose"}, script).out, HasSubstr("\tlog\t384.00,512.00\n"));
   EXPECT_THAT(replay({"--scene", "FaceSurgeryView"}, script).out, Not(HasSubstr("\tlog\t")));
 }
 
 TEST(Replay, RefusesBadInputAndSaysWhere) {
-  const testing_support::IgnoreDriverLeaks driverLeaks;
   for (const char* line :
        {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot", "shot /nowhere/a.png"}) {
     const Outcome outcome = replay({}, std::string("wait 0.1\n") + line);
