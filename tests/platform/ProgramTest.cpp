@@ -96,6 +96,15 @@ TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
   const std::string voice = engine::readFile(content / "dornquill.mp3");
   std::filesystem::remove(mounted / "Qorv/dornquill.mp3");
   home.write("content/Qorv/dornquill.mp3", voice.substr(0, voice.size() / 2));
+  // Early in the music, a stretch of silent layer II frames of 32 kbit/s, whose joint stereo starts past the 8 bands
+  // that such a rate has. The decoder says so whatever its handle is told.
+  std::string music = engine::readFile(content / "main screen.mp3");
+  const std::string frame = std::string("\xFF\xFD\x10\x70", 4) + std::string(100, '\0');
+  for (std::size_t place = 4096; place < 4096 + 20 * frame.size(); place += frame.size()) {
+    music.replace(place, frame.size(), frame);
+  }
+  std::filesystem::remove(mounted / "Qorv/main screen.mp3");
+  home.write("content/Qorv/main screen.mp3", music);
 
   for (const bool verbose : {true, false}) {
     VirtualScreen screen(1280, 1024);
@@ -108,7 +117,11 @@ TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
     ASSERT_TRUE(eventually([&] { return looksLike(screen.look(), splash); }));
     ASSERT_TRUE(eventually([&] { return !looksLike(screen.look(), splash); }));
     if (verbose) {
-      EXPECT_TRUE(game.prints("Xing stream size off")) << game.output();
+      EXPECT_TRUE(eventually([&] {
+        const std::string output = game.output();
+        return output.find("Xing stream size off") != std::string::npos &&
+               output.find("Truncating stereo boundary to sideband limit") != std::string::npos;
+      })) << game.output();
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
