@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -27,19 +29,38 @@ bool looksLike(const Pixels& a, const Pixels& b) {
   return alike > kGrid * kGrid * 9 / 10;
 }
 
+/// A pipe whose reader has gone, as at the end of `| head -1` once it has its line.
+class BrokenPipe {
+ public:
+  BrokenPipe() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    close(ends[0]);
+    writer_ = ends[1];
+  }
+  BrokenPipe(const BrokenPipe&) = delete;
+  BrokenPipe& operator=(const BrokenPipe&) = delete;
+  ~BrokenPipe() { close(writer_); }
+
+  int writer() const { return writer_; }
+
+ private:
+  int writer_ = -1;
+};
+
 /// The real program, for a user of its own who has no audio device and no desktop session.
 class Program : public Test {
  protected:
   /// The environment's words come after the usual ones, and so override them.
   Process start(const std::string& display, std::vector<std::string> arguments,
-                std::vector<std::string> environment = {}) const {
+                std::vector<std::string> environment = {}, Streams streams = {}) const {
     std::vector<std::string> words{
         "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",     "--unset=SDL_VIDEODRIVER",
         display,     "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path()};
     words.insert(words.end(), environment.begin(), environment.end());
     words.push_back(program);
     words.insert(words.end(), arguments.begin(), arguments.end());
-    return Process(std::move(words));
+    return Process(std::move(words), streams);
   }
 
   TempFolder home;
@@ -85,7 +106,7 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
 }
 
 TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
-  // The content, but with the title's voice cut short, which the MP3 decoder would remark on.
+  // The content, but with the title's voice cut short and its music damaged, which the MP3 decoder would remark on.
   const std::filesystem::path mounted = home.path() + "/content";
   const std::filesystem::path content = DORNQUILL_CONTENT_DIR;
   std::filesystem::create_directories(mounted / "Qorv");
@@ -130,6 +151,24 @@ TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
     if (!verbose) {
       EXPECT_EQ(game.output(), "");
     }
+  }
+}
+
+TEST_F(Program, PlaysOnWhereItsLogCannotBeWritten) {
+  // Without a standard error, the display's connection would take its number.
+  const BrokenPipe pipe;
+  for (const auto& [what, errors] : {std::pair{"closed", Streams::kClosed}, {"a broken pipe", pipe.writer()}}) {
+    SCOPED_TRACE(std::string("standard error ") + what);
+    VirtualScreen screen(1280, 1024);
+    // Without an audio device, there is a warning too.
+    Process game = start(screen.variable(), {"--verbose"}, {}, {.errors = errors});
+    ASSERT_TRUE(screen.awaitWindow());
+    const Pixels splash = Pixels::load(DORNQUILL_CONTENT_DIR "/Splash.png");
+    EXPECT_TRUE(eventually([&] { return looksLike(screen.look(), splash); }));
+    EXPECT_TRUE(eventually([&] { return !looksLike(screen.look(), splash); }));
+
+    screen.close();
+    EXPECT_EQ(game.finish(), 0);
   }
 }
 
@@ -196,6 +235,16 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
       EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
     }
   }
+}
+
+TEST(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrints) {
+  const TempFolder folder;
+  const std::string shot = folder.path() + "/shot.png";
+  const std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
+  const BrokenPipe pipe;
+  Process replay({"ASAN_OPTIONS=detect_leaks=0", DORNQUILL_REPLAY_PROGRAM, script}, {.out = pipe.writer()});
+  EXPECT_EQ(replay.finish(), 0) << replay.output();
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST(RandomPlayer, RefusesWhatIsNotAWholeNumber) {

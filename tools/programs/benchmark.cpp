@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/StandardStreams.h"
 #include "engine/sdl/SdlAudio.h"
 #include "tools/benchmark/Measurements.h"
 #include "tools/harness/HeadlessGame.h"
@@ -90,6 +91,7 @@ void measureWholeGame(SdlGraphics& graphics) {
 
 /// With --scene-changes, only the whole game as a player gets it is measured.
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   const bool onlySceneChanges = argc > 1 && std::string_view(argv[1]) == "--scene-changes";
   engine::SdlGraphics graphics;
   graphics.present({.window = dornquill::kDesignSize, .quads = {}, .overlay = {}});  // opens the view

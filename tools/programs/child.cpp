@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "engine/core/StandardStreams.h"
 #include "tools/child/Trial.h"
 #include "tools/harness/HeadlessGame.h"
 
@@ -62,6 +63,7 @@ int playTrials(std::int64_t events) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   if (argc != 3) throw std::invalid_argument("two numbers are needed");
   seed = dornquill::parseWholeNumber(argv[1]);
   const auto events = static_cast<std::int64_t>(dornquill::parseWholeNumber(argv[2], INT64_MAX));

@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/StandardStreams.h"
 #include "engine/sdl/SdlGraphics.h"
 #include "tools/sheets/ContactSheet.h"
 #include "tools/walkthrough/Hints.h"
@@ -153,6 +154,7 @@ int writeSheets(const std::filesystem::path& folder, const std::vector<std::stri
 }  // namespace dornquill
 
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   using namespace dornquill;
   if (argc < 2 || argv[1][0] == '-') {
     std::cerr << "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists | waits]\n";

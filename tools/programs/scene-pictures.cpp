@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "common/ScenePictures.h"
+#include "engine/core/StandardStreams.h"
 #include "engine/graphics/TextureCache.h"
 #include "tools/harness/HeadlessGame.h"
 
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   if (argc != 2) {
     std::fputs("usage: dornquill-scene-pictures FILE\n", stderr);
     return 2;
