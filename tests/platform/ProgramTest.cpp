@@ -242,7 +242,13 @@ TEST(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrints) {
   const std::string shot = folder.path() + "/shot.png";
   const std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
   const BrokenPipe pipe;
-  Process replay({"ASAN_OPTIONS=detect_leaks=0", DORNQUILL_REPLAY_PROGRAM, script}, {.out = pipe.writer()});
+  // Under ThreadSanitizer a longer history lets it find both sides of what SDL does on the workers, which the
+  // suppressions name; with the usual one, it sometimes reports the side in our code alone.
+  const char* threadOptions = std::getenv("TSAN_OPTIONS");
+  Process replay({"ASAN_OPTIONS=detect_leaks=0",
+                  "TSAN_OPTIONS=" + std::string(threadOptions ? threadOptions : "") + ":history_size=7",
+                  DORNQUILL_REPLAY_PROGRAM, script},
+                 {.out = pipe.writer()});
   EXPECT_EQ(replay.finish(), 0) << replay.output();
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
