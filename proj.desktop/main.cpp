@@ -10,6 +10,7 @@
 #include "engine/MainLoop.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/StandardStreams.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlGraphics.h"
@@ -71,6 +72,7 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace dornquill::desktop;
+  engine::guardStandardStreams();
   try {
     const Options options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.help) {

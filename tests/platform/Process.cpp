@@ -3,6 +3,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,17 +15,33 @@
 
 namespace testing_support {
 
-Process::Process(std::vector<std::string> words) {
+Process::Process(std::vector<std::string> words, Streams streams) {
   words.insert(words.begin(), "env");
   std::vector<char*> arguments(words.size() + 1);
   for (std::size_t i = 0; i < words.size(); ++i) arguments[i] = words[i].data();
 
-  posix_spawn_file_actions_t streams;
-  posix_spawn_file_actions_init(&streams);
-  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, outputPath_.c_str(), O_WRONLY | O_APPEND, 0);
-  posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
-  const int error = posix_spawnp(&id_, "env", &streams, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&streams);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath_.c_str(), O_WRONLY | O_APPEND, 0);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  for (const auto& [stream, given] : {std::pair{STDOUT_FILENO, streams.out}, {STDERR_FILENO, streams.errors}}) {
+    if (given == Streams::kClosed) {
+      posix_spawn_file_actions_addclose(&actions, stream);
+    } else if (given) {
+      posix_spawn_file_actions_adddup2(&actions, *given, stream);
+    }
+  }
+  // Whatever the test runner does with SIGPIPE, the program gets what a shell would give it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t brokenPipe;
+  sigemptyset(&brokenPipe);
+  sigaddset(&brokenPipe, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &brokenPipe);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const int error = posix_spawnp(&id_, "env", &actions, &attributes, arguments.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::runtime_error("cannot start env");
 }
 

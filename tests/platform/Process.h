@@ -11,11 +11,19 @@
 
 namespace testing_support {
 
-/// Another program, which does not outlive this object.
+/// Where another program's standard output and standard error go, if not to what Process::output() reads.
+struct Streams {
+  static constexpr int kClosed = -1;
+
+  std::optional<int> out = std::nullopt;  ///< a descriptor of this program's, or kClosed
+  std::optional<int> errors = std::nullopt;
+};
+
+/// Another program, which does not outlive this object. It starts with the usual reaction to SIGPIPE.
 class Process {
  public:
   /// The words are as for env(1): changes to the environment, then the program and its arguments.
-  explicit Process(std::vector<std::string> words);
+  explicit Process(std::vector<std::string> words, Streams streams = {});
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
   ~Process();

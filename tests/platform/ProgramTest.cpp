@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <tuple>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -30,19 +32,38 @@ bool looksLike(const Pixels& a, const Pixels& b) {
   return alike > kGrid * kGrid * 9 / 10;
 }
 
+/// A pipe whose reader has gone, as at the end of `| head -1` once it has its line.
+class BrokenPipe {
+ public:
+  BrokenPipe() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    close(ends[0]);
+    writer_ = ends[1];
+  }
+  BrokenPipe(const BrokenPipe&) = delete;
+  BrokenPipe& operator=(const BrokenPipe&) = delete;
+  ~BrokenPipe() { close(writer_); }
+
+  int writer() const { return writer_; }
+
+ private:
+  int writer_ = -1;
+};
+
 /// The real program, for a user of its own who has no audio device and no desktop session.
 class Program : public Test {
  protected:
   /// The environment's words come after the usual ones, and so override them.
   Process start(const std::string& display, std::vector<std::string> arguments,
-                std::vector<std::string> environment = {}) const {
+                std::vector<std::string> environment = {}, Streams streams = {}) const {
     std::vector<std::string> words{
         "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",     "--unset=SDL_VIDEODRIVER",
         display,     "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path()};
     words.insert(words.end(), environment.begin(), environment.end());
     words.push_back(program);
     words.insert(words.end(), arguments.begin(), arguments.end());
-    return Process(std::move(words));
+    return Process(std::move(words), streams);
   }
 
   TempFolder home;
@@ -88,7 +109,7 @@ TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
 }
 
 TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
-  // The content, but with the title's voice cut short, which the MP3 decoder would remark on.
+  // The content, but with the title's voice cut short and its music damaged, which the MP3 decoder would remark on.
   const std::filesystem::path mounted = home.path() + "/content";
   const std::filesystem::path content = DORNQUILL_CONTENT_DIR;
   std::filesystem::create_directories(mounted / "Qorv");
@@ -99,6 +120,15 @@ TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
   const std::string voice = engine::readFile(content / "dornquill.mp3");
   std::filesystem::remove(mounted / "Qorv/dornquill.mp3");
   home.write("content/Qorv/dornquill.mp3", voice.substr(0, voice.size() / 2));
+  // Early in the music, a stretch of silent layer II frames of 32 kbit/s, whose joint stereo starts past the 8 bands
+  // that such a rate has. The decoder says so whatever its handle is told.
+  std::string music = engine::readFile(content / "main screen.mp3");
+  const std::string frame = std::string("\xFF\xFD\x10\x70", 4) + std::string(100, '\0');
+  for (std::size_t place = 4096; place < 4096 + 20 * frame.size(); place += frame.size()) {
+    music.replace(place, frame.size(), frame);
+  }
+  std::filesystem::remove(mounted / "Qorv/main screen.mp3");
+  home.write("content/Qorv/main screen.mp3", music);
 
   for (const bool verbose : {true, false}) {
     VirtualScreen screen(1280, 1024);
@@ -111,7 +141,11 @@ TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
     ASSERT_TRUE(eventually([&] { return looksLike(screen.look(), splash); }));
     ASSERT_TRUE(eventually([&] { return !looksLike(screen.look(), splash); }));
     if (verbose) {
-      EXPECT_TRUE(game.prints("Xing stream size off")) << game.output();
+      EXPECT_TRUE(eventually([&] {
+        const std::string output = game.output();
+        return output.find("Xing stream size off") != std::string::npos &&
+               output.find("Truncating stereo boundary to sideband limit") != std::string::npos;
+      })) << game.output();
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
@@ -120,6 +154,24 @@ TEST_F(Program, KeepsTheDecodersComplaintsForVerbose) {
     if (!verbose) {
       EXPECT_EQ(game.output(), "");
     }
+  }
+}
+
+TEST_F(Program, PlaysOnWhereItsLogCannotBeWritten) {
+  // Without a standard error, the display's connection would take its number.
+  const BrokenPipe pipe;
+  for (const auto& [what, errors] : {std::pair{"closed", Streams::kClosed}, {"a broken pipe", pipe.writer()}}) {
+    SCOPED_TRACE(std::string("standard error ") + what);
+    VirtualScreen screen(1280, 1024);
+    // Without an audio device, there is a warning too.
+    Process game = start(screen.variable(), {"--verbose"}, {}, {.errors = errors});
+    ASSERT_TRUE(screen.awaitWindow());
+    const Pixels splash = Pixels::load(DORNQUILL_CONTENT_DIR "/Splash.png");
+    EXPECT_TRUE(eventually([&] { return looksLike(screen.look(), splash); }));
+    EXPECT_TRUE(eventually([&] { return !looksLike(screen.look(), splash); }));
+
+    screen.close();
+    EXPECT_EQ(game.finish(), 0);
   }
 }
 
@@ -186,6 +238,16 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
       EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
     }
   }
+}
+
+TEST(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrints) {
+  const TempFolder folder;
+  const std::string shot = folder.path() + "/shot.png";
+  const std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
+  const BrokenPipe pipe;
+  Process replay({DORNQUILL_TOOLS_DIR "/dornquill-replay", script}, {.out = pipe.writer()});
+  EXPECT_EQ(replay.finish(), 0) << replay.output();
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST(RandomPlayer, RefusesWhatIsNotAWholeNumber) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StandardStreams.h"
 #include "engine/sdl/SdlAudio.h"
 #include "tools/benchmark/Measurements.h"
 #include "tools/harness/HeadlessGame.h"
@@ -99,6 +100,7 @@ void measureWholeGame(SdlGraphics& graphics) {
 }  // namespace dornquill
 
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   using dornquill::usage;
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "engine/core/StandardStreams.h"
 #include "tools/child/Trial.h"
 #include "tools/harness/HeadlessGame.h"
 #include "tools/harness/Usage.h"
@@ -64,6 +65,7 @@ int playTrials(std::int64_t events) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   if (argc != 3) throw std::invalid_argument("two numbers are needed");
   seed = dornquill::parseWholeNumber(argv[1]);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/StandardStreams.h"
 #include "engine/sdl/SdlGraphics.h"
 #include "tools/harness/Usage.h"
 #include "tools/sheets/ContactSheet.h"
@@ -154,6 +155,7 @@ int writeSheets(const std::filesystem::path& folder, const std::vector<std::stri
 }  // namespace dornquill
 
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   using namespace dornquill;
   const Usage usage{.program = "dornquill-contact-sheets",
                     .text = "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists | waits]\n"};

@@ -3,7 +3,10 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/core/StandardStreams.h"
+
 int main(int argc, char** argv) {
+  engine::guardStandardStreams();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return dornquill::runReplay(arguments, std::cin, std::cout, std::cerr);
 }

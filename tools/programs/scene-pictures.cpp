@@ -7,6 +7,7 @@
 #include "app/SceneTable.h"
 #include "common/GameState.h"
 #include "common/ScenePictures.h"
+#include "engine/core/StandardStreams.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/stage/Director.h"
@@ -53,6 +54,7 @@ std::vector<std::string> picturesOf(SceneId scene, const fs::path& content) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  engine::guardStandardStreams();
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   if (argc != 2) return usage.refuse("one file name is needed");
   const std::string target = argv[1];
