@@ -279,14 +279,17 @@ class Arguments : public Test {
   };
 
   Outcome run(const std::string& program, const std::vector<std::string>& arguments) const {
-    const std::string errors = streams.path() + "/errors";
-    std::vector<std::string> words{"--chdir=" + home.path(),  "HOME=" + home.path(),        "--unset=XDG_DATA_HOME",
-                                   "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",    "DISPLAY=",
-                                   "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0"};
-    // Standard error goes to a file of its own.
-    words.insert(words.end(), {"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", errors, program});
+    std::vector<std::string> words{"--chdir=" + home.path(),  "HOME=" + home.path(),
+                                   "--unset=XDG_DATA_HOME",   "--unset=WAYLAND_DISPLAY",
+                                   "--unset=SDL_VIDEODRIVER", "DISPLAY=",
+                                   "SDL_AUDIODRIVER=absent",  program};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    Process process(words);
+    // Standard error goes to a file of its own.
+    const std::string errors = streams.write("errors", "");
+    const int errorsFile = open(errors.c_str(), O_WRONLY | O_CLOEXEC);
+    if (errorsFile == -1) throw std::runtime_error("cannot open " + errors);
+    Process process(words, {.errors = errorsFile});
+    close(errorsFile);  // the program has its own by now
     const int status = process.finish();
     return {status, process.output(), engine::readFile(errors)};
   }
