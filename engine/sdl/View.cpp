@@ -147,4 +147,11 @@ Surface View::capture(const DrawList& frame, Size pixels) {
 extern "C" int dlclose(void* /*library*/) {
   return 0;
 }
+
+// SDL asks for the desktop's session bus as its video starts, whatever the driver. Where there is a display and no
+// session bus, the bus library tries to start one for that display, fails, and keeps a block of that attempt that
+// nothing frees. That leak is the library's, not a program's.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libdbus-1.so\n";
+}
 #endif

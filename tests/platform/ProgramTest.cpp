@@ -250,6 +250,18 @@ TEST(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrints) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// Where there is a display, SDL also looks for a desktop session, as it does for the game's window.
+TEST(ReplayProgram, TakesAShotWhereThereIsADisplayAndNoDesktopSession) {
+  const VirtualScreen screen(768, 1024);
+  const TempFolder folder;
+  const std::string shot = folder.path() + "/shot.png";
+  const std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
+  Process replay(
+      {"--unset=DBUS_SESSION_BUS_ADDRESS", screen.variable(), DORNQUILL_TOOLS_DIR "/dornquill-replay", script});
+  EXPECT_EQ(replay.finish(), 0) << replay.output();
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST(RandomPlayer, RefusesWhatIsNotAWholeNumber) {
   for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"5x", "1"}, "\"5x\" is not a whole number"},
