@@ -240,25 +240,34 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
   }
 }
 
-TEST(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrints) {
-  const TempFolder folder;
-  const std::string shot = folder.path() + "/shot.png";
-  const std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
+/// The replay tool with a script that takes a shot, after the environment's words.
+class ReplayProgram : public Test {
+ protected:
+  /// Its status, once it has ended.
+  int takeAShot(std::vector<std::string> environment, Streams streams = {}) {
+    environment.insert(environment.end(), {DORNQUILL_TOOLS_DIR "/dornquill-replay", script});
+    Process replay(std::move(environment), streams);
+    const int status = replay.finish();
+    output = replay.output();
+    return status;
+  }
+
+  TempFolder folder;
+  std::string shot = folder.path() + "/shot.png";
+  std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
+  std::string output;
+};
+
+TEST_F(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrints) {
   const BrokenPipe pipe;
-  Process replay({DORNQUILL_TOOLS_DIR "/dornquill-replay", script}, {.out = pipe.writer()});
-  EXPECT_EQ(replay.finish(), 0) << replay.output();
+  EXPECT_EQ(takeAShot({}, {.out = pipe.writer()}), 0) << output;
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 // Where there is a display, SDL also looks for a desktop session, as it does for the game's window.
-TEST(ReplayProgram, TakesAShotWhereThereIsADisplayAndNoDesktopSession) {
+TEST_F(ReplayProgram, TakesAShotWhereThereIsADisplayAndNoDesktopSession) {
   const VirtualScreen screen(768, 1024);
-  const TempFolder folder;
-  const std::string shot = folder.path() + "/shot.png";
-  const std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
-  Process replay(
-      {"--unset=DBUS_SESSION_BUS_ADDRESS", screen.variable(), DORNQUILL_TOOLS_DIR "/dornquill-replay", script});
-  EXPECT_EQ(replay.finish(), 0) << replay.output();
+  EXPECT_EQ(takeAShot({"--unset=DBUS_SESSION_BUS_ADDRESS", screen.variable()}), 0) << output;
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
