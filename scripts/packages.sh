@@ -1,4 +1,5 @@
-# The Debian 12 packages that each job needs, and how to get them. For the other scripts to source.
+# What the scripts share: the Debian 12 packages that each job needs, how to get them, and how to answer --help. For
+# the other scripts to source.
 
 play_packages=(
   cmake g++ ninja-build python3 librsvg2-bin
@@ -10,6 +11,19 @@ play_packages=(
 test_packages=("${play_packages[@]}" libgmock-dev libgtest-dev default-jdk-headless libx11-dev xdotool xvfb)
 lint_packages=("${test_packages[@]}" clang-format clang-tidy)
 fuzz_packages=("${test_packages[@]}" clang libclang-rt-14-dev)
+
+# answer_help ARGUMENT...: with --help among them, prints the comment at the top of the script that calls it, which is
+# that script's help, and succeeds. Otherwise it fails, having printed nothing.
+answer_help() {
+  local argument
+  for argument; do
+    if [[ $argument == --help ]]; then
+      sed -n '1d; /^#/!q; s/^# \{0,1\}//p' "${BASH_SOURCE[1]}"
+      return 0
+    fi
+  done
+  return 1
+}
 
 # install_missing PURPOSE PACKAGE...: installs those of the packages that are not, saying first that PURPOSE (such as
 # "build and play the game") needs them. Fails where they cannot be installed, having named the command that would.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -30,8 +31,8 @@ std::string shellLine(const std::vector<std::string>& words) {
   return line;
 }
 
-/// The scripts with stand-ins for the package tools, for sudo and for cmake. The package "present" is installed, and
-/// whatever apt-get installs.
+/// The scripts with stand-ins for the package tools, for sudo and for cmake, each of which notes that it was called.
+/// The package "present" is installed, and whatever apt-get installs.
 class Scripts : public Test {
  protected:
   void SetUp() override {
@@ -48,7 +49,7 @@ class Scripts : public Test {
   }
 
   void command(const std::string& name, const std::string& body) const {
-    fs::permissions(bin.write(name, "#!/bin/sh\n" + body + "\n"), fs::perms::all);
+    fs::permissions(bin.write(name, "#!/bin/sh\necho " + name + " >> " + calls + "\n" + body + "\n"), fs::perms::all);
   }
 
   Process run(const std::string& packages, As as = As::User) const {
@@ -77,16 +78,19 @@ class Scripts : public Test {
     return Process(words);
   }
 
-  /// Back to only "present" installed, and nothing asked of apt-get.
+  /// Back to only "present" installed, and nothing called.
   void forget() const {
     bin.write("installed", "present\n");
     fs::remove(log);
+    fs::remove(calls);
   }
 
   std::string installed() const { return fs::exists(log) ? engine::readFile(log) : ""; }
+  std::string called() const { return fs::exists(calls) ? engine::readFile(calls) : ""; }
 
   TempFolder bin;
   std::string log = bin.path() + "/apt.log";
+  std::string calls = bin.path() + "/calls";
   std::string list = bin.path() + "/installed";
 };
 
@@ -173,6 +177,43 @@ TEST_F(InstallMissing, TheOneCommandThatPlayNamesIsAllItNeeds) {
   Process second = runBash({tree.path() + "/scripts/play", "--fullscreen"});
   EXPECT_EQ(second.finish(), 0) << second.output();
   EXPECT_EQ(second.output(), "playing --fullscreen\n");
+}
+
+using ScriptHelp = Scripts;
+
+TEST_F(ScriptHelp, EachScriptAnswersAtOnceWithItsOwnOptions) {
+  Process game({DORNQUILL_PROGRAM, "--help"});
+  ASSERT_EQ(game.finish(), 0) << game.output();
+  const std::string gameOptions = game.output();
+  ASSERT_THAT(gameOptions, HasSubstr("--fullscreen"));
+  for (const std::string tool : {"sudo", "ctest", "clang-format", "clang-tidy"}) command(tool, ":");
+
+  struct Case {
+    std::string script;
+    std::vector<std::string> arguments;
+    std::vector<std::string> says;
+  };
+  for (const auto& [script, arguments, says] : std::vector<Case>{
+           {"play", {"--help"}, {"scripts/play [OPTION]...", gameOptions}},
+           {"play", {"--fullscreen", "--help"}, {"scripts/play [OPTION]...", gameOptions}},
+           {"test", {"--help"}, {"scripts/test [--sanitize | --thread]", "--sanitize ", "--thread ", "-L engine"}},
+           {"test", {"--thread", "--help"}, {"scripts/test [--sanitize | --thread]", "-R NAME"}},
+           {"test", {"-R", "Scripts", "--help"}, {"scripts/test [--sanitize | --thread]"}},
+           {"lint", {"--help"}, {"scripts/lint [FOLDER OR FILE]...", "JOBS=N"}},
+           {"fuzz", {"--help"}, {"scripts/fuzz [SECONDS [skeleton|atlas|particles|store]...]"}},
+           {"fuzz", {"60", "--help"}, {"scripts/fuzz [SECONDS"}},
+           {"check_includes.py", {"--help"}, {"usage: check_includes.py [-h] [FILE ...]"}},
+       }) {
+    std::vector<std::string> words{"PATH=" + bin.path() + ":" + std::getenv("PATH"),
+                                   DORNQUILL_SOURCE_DIR "/scripts/" + script};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    forget();
+    Process help(words);
+    const std::string shown = script + " " + shellLine(arguments);
+    EXPECT_EQ(help.finish(), 0) << shown << '\n' << help.output();
+    for (const std::string& text : says) EXPECT_THAT(help.output(), HasSubstr(text)) << shown;
+    EXPECT_EQ(called(), "") << shown;
+  }
 }
 
 }  // namespace
