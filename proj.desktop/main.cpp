@@ -19,6 +19,7 @@
 #include "proj.desktop/DesktopHost.h"
 #include "proj.desktop/Folders.h"
 #include "proj.desktop/Options.h"
+#include "proj.desktop/Usage.h"
 
 namespace dornquill::desktop {
 namespace {

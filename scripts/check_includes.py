@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that includes run one way, that headers form no circle, and that SDL stays in engine/sdl.
+"""Checks that includes run one way, that headers form no circle, and that SDL stays in engine/sdl."""
 
-Usage, from the project's root: check_includes.py FILE...
-"""
-
+import argparse
 import graphlib
 import re
 import sys
@@ -61,4 +59,8 @@ def faults(graph):
 
 
 if __name__ == "__main__":
-    sys.exit("\n".join(faults({path: includes(path) for path in sys.argv[1:]})) or None)
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument(
+        "files", nargs="*", metavar="FILE", help="a source file, named from the project's root, where this runs"
+    )
+    sys.exit("\n".join(faults({path: includes(path) for path in parser.parse_args().files})) or None)

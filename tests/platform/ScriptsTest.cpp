@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -12,48 +14,94 @@ namespace fs = std::filesystem;
 using namespace testing;
 using namespace testing_support;
 
-/// What the scripts do about missing packages, with stand-ins for the package tools and for sudo, and no terminal.
-class InstallMissing : public Test {
+constexpr auto kInstalledAbsent =
+    "apt-get update\nDEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends absent\n";
+
+/// Where a script runs: as a user who is not root, with or without a terminal, or as root, without one.
+enum class As { User, UserAtATerminal, Root };
+
+/// The words as one line for the shell.
+std::string shellLine(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) {
+    line += line.empty() ? "'" : " '";
+    for (const char c : word) line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    line += '\'';
+  }
+  return line;
+}
+
+/// The scripts with stand-ins for the package tools, for sudo and for cmake, each of which notes that it was called.
+/// The package "present" is installed, and whatever apt-get installs.
+class Scripts : public Test {
  protected:
   void SetUp() override {
     fs::permissions(bin.path(), fs::perms::all);
+    forget();
+    fs::permissions(list, fs::perms::all);
     fs::create_symlink("/usr/bin/env", bin.path() + "/env");
-    command("dpkg-query", "for last; do :; done; [ \"$last\" != present ] || printf 'installed '");
-    command("apt-get", "echo \"apt-get $*\" >> " + log);
+    command("dpkg-query",
+            "for last; do :; done\nwhile read -r p; do [ \"$p\" != \"$last\" ] || printf 'installed '; done < " + list);
+    const std::string note = "echo \"${DEBIAN_FRONTEND:+DEBIAN_FRONTEND=$DEBIAN_FRONTEND }apt-get $*\" >> " + log;
+    command("apt-get", note + "\n[ \"$1\" = install ] || exit 0\n" +
+                           "for p; do case $p in install|-*) ;; *) echo \"$p\" >> " + list + ";; esac; done");
+    command("cmake", ":");
   }
 
   void command(const std::string& name, const std::string& body) const {
-    fs::permissions(bin.write(name, "#!/bin/sh\n" + body + "\n"), fs::perms::all);
+    fs::permissions(bin.write(name, "#!/bin/sh\necho " + name + " >> " + calls + "\n" + body + "\n"), fs::perms::all);
   }
 
-  /// As a user who is not root, unless `asRoot`.
-  Process run(const std::string& packages, bool asRoot = false) const {
-    return runBash({"-c", "source " DORNQUILL_SOURCE_DIR "/scripts/packages.sh && install_missing " + packages},
-                   asRoot);
+  Process run(const std::string& packages, As as = As::User) const {
+    return runBash({"-c", "source " DORNQUILL_SOURCE_DIR "/scripts/packages.sh && install_missing test " + packages},
+                   as);
   }
 
-  Process runBash(const std::vector<std::string>& arguments, bool asRoot = false) const {
-    // In a session of its own, the script has no terminal to ask for a password on.
-    std::vector<std::string> words{"PATH=" + bin.path(), "/usr/bin/setsid", "--wait"};
-    if (geteuid() == 0 && !asRoot) {
+  /// With only the stand-ins on the path, and no frontend for apt-get chosen beforehand.
+  Process runBash(const std::vector<std::string>& arguments, As as = As::User) const {
+    std::vector<std::string> bash{"/bin/bash"};
+    bash.insert(bash.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> words{"--unset=DEBIAN_FRONTEND", "PATH=" + bin.path()};
+    if (geteuid() == 0 && as != As::Root) {
       words.insert(words.end(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     }
-    words.emplace_back("/bin/bash");
-    words.insert(words.end(), arguments.begin(), arguments.end());
+    if (as == As::UserAtATerminal) {
+      // A terminal of its own, on which the script's output and sudo's prompt arrive in the order that they are made.
+      words.insert(words.end(), {"/bin/sh", "-c",
+                                 "exec /usr/bin/script --quiet --return --command " + shellLine({shellLine(bash)}) +
+                                     " /dev/null < /dev/null"});
+    } else {
+      // In a session of its own, the script has no terminal to ask for a password on.
+      words.insert(words.end(), {"/usr/bin/setsid", "--wait"});
+      words.insert(words.end(), bash.begin(), bash.end());
+    }
     return Process(words);
   }
 
+  /// Back to only "present" installed, and nothing called.
+  void forget() const {
+    bin.write("installed", "present\n");
+    fs::remove(log);
+    fs::remove(calls);
+  }
+
   std::string installed() const { return fs::exists(log) ? engine::readFile(log) : ""; }
+  std::string called() const { return fs::exists(calls) ? engine::readFile(calls) : ""; }
 
   TempFolder bin;
   std::string log = bin.path() + "/apt.log";
+  std::string calls = bin.path() + "/calls";
+  std::string list = bin.path() + "/installed";
 };
+
+using InstallMissing = Scripts;
 
 TEST_F(InstallMissing, WithoutSudoOrWhereItIsRefusedSaysWhatToInstallAndFails) {
   constexpr auto kAdvice =
-      "These packages are needed and not installed: first second\n"
+      "To test, these packages are needed and not installed: first second\n"
       "Whoever has root on this machine can install them with this command, run as root:\n"
-      "    apt-get update && apt-get install --yes --no-install-recommends first second\n";
+      "    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends"
+      " first second\n";
   for (const std::string sudo : {"", "[ \"$1\" != -n ] || echo 'sudo: a password is required' >&2; exit 1"}) {
     if (!sudo.empty()) command("sudo", sudo);
     Process script = run("first present second");
@@ -71,14 +119,34 @@ TEST_F(InstallMissing, InstallsThroughSudoWhereItIsAllowed) {
   command("sudo", "[ \"$1\" != -n ] || exit 0; exec \"$@\"");
   Process allowed = run("present absent");
   EXPECT_EQ(allowed.finish(), 0) << allowed.output();
-  EXPECT_EQ(installed(), "apt-get update\napt-get install --yes --no-install-recommends absent\n");
+  EXPECT_EQ(installed(), kInstalledAbsent);
+}
+
+TEST_F(InstallMissing, SaysWhatForBeforeSudoAsksForAPassword) {
+  // sudo asks on the terminal, where the user types a password, the right one or not.
+  for (const auto& [verdict, status] : {std::pair{"0", 0}, {"1", 1}}) {
+    command("sudo", std::string("case $1 in\n"
+                                "  -n) echo 'sudo: a password is required' >&2; exit 1 ;;\n"
+                                "  -v) printf '[sudo] password for you: ' > /dev/tty; echo; exit ") +
+                        verdict + " ;;\nesac\nexec \"$@\"");
+    forget();
+    Process script = run("present absent", As::UserAtATerminal);
+    EXPECT_EQ(script.finish(), status) << script.output();
+    std::string output = script.output();
+    std::erase(output, '\r');
+    EXPECT_THAT(output, StartsWith("To test, these packages are needed and not installed: absent\n"
+                                   "Installing them with sudo:\n"
+                                   "[sudo] password for you: \n"));
+    EXPECT_EQ(installed(), status == 0 ? kInstalledAbsent : "");
+    EXPECT_EQ(output.find("Whoever has root") != std::string::npos, status == 1) << output;
+  }
 }
 
 TEST_F(InstallMissing, InstallsAsRootWithoutSudo) {
   if (geteuid() != 0) GTEST_SKIP() << "for root";
-  Process root = run("absent", /*asRoot=*/true);
+  Process root = run("absent", As::Root);
   EXPECT_EQ(root.finish(), 0) << root.output();
-  EXPECT_EQ(installed(), "apt-get update\napt-get install --yes --no-install-recommends absent\n");
+  EXPECT_EQ(installed(), kInstalledAbsent);
 }
 
 TEST_F(InstallMissing, TheOneCommandThatPlayNamesIsAllItNeeds) {
@@ -95,26 +163,57 @@ TEST_F(InstallMissing, TheOneCommandThatPlayNamesIsAllItNeeds) {
   for (const std::string tool : {"dirname", "realpath"}) {
     fs::create_symlink("/usr/bin/" + tool, bin.path() + "/" + tool);
   }
-  command("cmake", ":");
-  const std::string list = bin.path() + "/installed";
-  command("dpkg-query",
-          "for last; do :; done; while read -r p; do [ \"$p\" != \"$last\" ] || printf 'installed '; done < " + list +
-              " 2>/dev/null");
-  command("apt-get", "[ \"$1\" = install ] || exit 0; for p; do case $p in install|-*) ;; *) echo $p >> " + list +
-                         ";; esac; done");
 
   Process first = runBash({tree.path() + "/scripts/play", "--fullscreen"});
   EXPECT_EQ(first.finish(), 1) << first.output();
-  // Its last line is the command to run as root.
+  // Its last line is the command to run as root, which chooses apt-get's frontend as the script would.
   const std::string advice = first.output();
   const std::size_t lastLine = advice.rfind("\n    ");
   ASSERT_NE(lastLine, std::string::npos) << advice;
-  Process asRoot({"PATH=" + bin.path(), "/bin/sh", "-c", advice.substr(lastLine + 5)});
+  Process asRoot({"--unset=DEBIAN_FRONTEND", "PATH=" + bin.path(), "/bin/sh", "-c", advice.substr(lastLine + 5)});
   ASSERT_EQ(asRoot.finish(), 0) << asRoot.output();
+  EXPECT_THAT(installed(), MatchesRegex("apt-get update\nDEBIAN_FRONTEND=noninteractive apt-get install [^\n]*\n"));
 
   Process second = runBash({tree.path() + "/scripts/play", "--fullscreen"});
   EXPECT_EQ(second.finish(), 0) << second.output();
   EXPECT_EQ(second.output(), "playing --fullscreen\n");
+}
+
+using ScriptHelp = Scripts;
+
+TEST_F(ScriptHelp, EachScriptAnswersAtOnceWithItsOwnOptions) {
+  Process game({DORNQUILL_PROGRAM, "--help"});
+  ASSERT_EQ(game.finish(), 0) << game.output();
+  const std::string gameOptions = game.output();
+  ASSERT_THAT(gameOptions, HasSubstr("--fullscreen"));
+  for (const std::string tool : {"sudo", "ctest", "clang-format", "clang-tidy"}) command(tool, ":");
+
+  struct Case {
+    std::string script;
+    std::vector<std::string> arguments;
+    std::vector<std::string> says;
+  };
+  for (const auto& [script, arguments, says] : std::vector<Case>{
+           {"play", {"--help"}, {"scripts/play [OPTION]...", gameOptions}},
+           {"play", {"--fullscreen", "--help"}, {"scripts/play [OPTION]...", gameOptions}},
+           {"test", {"--help"}, {"scripts/test [--sanitize | --thread]", "--sanitize ", "--thread ", "-L engine"}},
+           {"test", {"--thread", "--help"}, {"scripts/test [--sanitize | --thread]", "-R NAME"}},
+           {"test", {"-R", "Scripts", "--help"}, {"scripts/test [--sanitize | --thread]"}},
+           {"lint", {"--help"}, {"scripts/lint [FOLDER OR FILE]...", "JOBS=N"}},
+           {"fuzz", {"--help"}, {"scripts/fuzz [SECONDS [skeleton|atlas|particles|store]...]"}},
+           {"fuzz", {"60", "--help"}, {"scripts/fuzz [SECONDS"}},
+           {"check_includes.py", {"--help"}, {"usage: check_includes.py [-h] [FILE ...]"}},
+       }) {
+    std::vector<std::string> words{"PATH=" + bin.path() + ":" + std::getenv("PATH"),
+                                   DORNQUILL_SOURCE_DIR "/scripts/" + script};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    forget();
+    Process help(words);
+    const std::string shown = script + " " + shellLine(arguments);
+    EXPECT_EQ(help.finish(), 0) << shown << '\n' << help.output();
+    for (const std::string& text : says) EXPECT_THAT(help.output(), HasSubstr(text)) << shown;
+    EXPECT_EQ(called(), "") << shown;
+  }
 }
 
 }  // namespace
