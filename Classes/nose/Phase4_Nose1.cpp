@@ -119,8 +119,8 @@ void Phase4_Nose1::pickTool() {
 }
 
 bool Phase4_Nose1::staysInHand(Vec2 point) const {
-  // A tool that is not under the finger stays in hand for the next drag. The pencil never is under it.
-  return step != Step::Marker && !tool()->contains(point);
+  // A tool that is not under the finger stays where it lies, in hand for the next drag.
+  return !tool()->contains(point);
 }
 
 // Tissue

@@ -15,6 +15,8 @@ using testing::IsEmpty;
 constexpr std::string_view kClick = "Other button.mp3";
 constexpr std::string_view kShutEyes = "P7_Char_EB.png";
 constexpr Vec2 kBesideHer{150, 330};
+/// From the finger: inside every tool that the finger carries, which each scene holds a little above it.
+constexpr Vec2 kOverTheTool{0, 70};
 
 enum Step { kTissue = 1, kSyringe, kMarker, kCloth, kLamp };
 
@@ -125,7 +127,8 @@ TEST_P(Preparation, EachToolLetGoEarlyReturnsAndIsNotAnnouncedAgain) {
         EXPECT_FALSE(isTopBarShown());
         EXPECT_TRUE(see(kShutEyes));
       }
-      player.lift();
+      // Let go over the tool, as the nose keeps one that is let go beside it in hand.
+      player.up(*player.finger() + (moves ? kOverTheTool : Vec2{}));
       EXPECT_EQ(picturesAroundHer(), before) << (moves ? "dragged" : "tapped");
       if (moves) {
         EXPECT_THAT(player.subjects("sound", start), ElementsAre(kClick));
@@ -258,6 +261,54 @@ TEST(NosePreparation, ATissueLiftedOffItsBoxStaysInHandAndItsBadgeKeepsOffTheChe
 
   player.drag(kBesideHer, inWindow({385, 600}));
   EXPECT_TRUE(player.waitUntil([] { return isDone(kTissue); }, 2.2));
+}
+
+/// A tool of the nose's panel that is let go where its box does not hold the finger.
+struct LetGoBeside {
+  std::string_view name;
+  int step;
+  std::string_view carried;  ///< its picture while it is in hand
+  Vec2 lift;                 ///< where the finger lifts, from where it was last
+};
+
+void PrintTo(const LetGoBeside& tool, std::ostream* out) {
+  *out << tool.name;
+}
+
+class NoseToolLetGoBeside : public testing::TestWithParam<LetGoBeside> {
+ protected:
+  Player player{SceneId::Phase4_Nose1};
+};
+
+INSTANTIATE_TEST_SUITE_P(, NoseToolLetGoBeside,
+                         testing::Values(LetGoBeside{"Tissue", kTissue, "p1tissueBig.png", {300, 0}},
+                                         LetGoBeside{"Syringe", kSyringe, "p1syringe_3.png", {300, 0}},
+                                         // It rides above the finger, so that an ordinary lift is beside it.
+                                         LetGoBeside{"Pencil", kMarker, "p1pencil_icon_use_nose.png", {0, 0}},
+                                         LetGoBeside{"Cloth", kCloth, "p1towel_icon_move.png", {300, 0}}),
+                         testing::PrintToStringParamName());
+
+TEST_P(NoseToolLetGoBeside, StaysWhereItLiesInHandAndTheNextDragFromItMovesItOn) {
+  const LetGoBeside& tool = GetParam();
+  playUpTo(player, tool.step);
+  pickUp(player);
+  player.dragTo(kBesideHer);
+  const Vec2 fromFinger = see(tool.carried).value().centre() - kBesideHer;
+  player.up(kBesideHer + tool.lift);
+  player.wait(1);
+  const std::optional<Seen> lying = see(tool.carried);
+  ASSERT_TRUE(lying) << "it went back";
+  EXPECT_THAT(lying->centre(), IsAt(kBesideHer + fromFinger));
+  EXPECT_FALSE(see(kHandPicture) || isTopBarShown());
+
+  const Vec2 further = kBesideHer + Vec2{100, 0};
+  player.down(lying->centre());
+  player.dragTo(further);
+  EXPECT_THAT(see(tool.carried).value().centre(), IsAt(further + fromFinger));
+  player.up(further + tool.lift);
+  EXPECT_FALSE(isDone(tool.step));
+  // The hints lead on from there.
+  playThroughStep(player, tool.step);
 }
 
 TEST(NosePreparation, AStartedPencilMakesItsFourStrokesAtItsOwnPaceUnderAnyDrag) {

@@ -39,6 +39,7 @@ constexpr auto kToolTips = std::to_array<ToolTip>({
     {"lipsInjectionUse1.png", {175, 120}},
     {"phase2_tool2_use_cutter.png", {40, 312}},
     {"Tube_use_nose.png", {16, 240}},
+    {"p1pencil_icon_use_nose.png", {9, 14}},
     {"lipsInjectionUse4.png", {175, 120}},
     {"ph5_tool_use4.png", {242, 9}},
     {"ph5_tool_use5.png", {309, 27}},
@@ -128,6 +129,19 @@ std::optional<Seen> frontMostPulsing(const std::vector<Watched>& watched) {
 void rubAt(Player& player, Vec2 place) {
   for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
     player.dragTo(place + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
+  }
+}
+
+/// Rubs at a ring. A tool that follows the finger there, as one left in hand does, rubs by its working end instead.
+void rubAtRing(Player& player, Vec2 ring) {
+  player.down(ring);
+  Vec2 aim = ring;
+  Vec2 firstReach;
+  for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
+    player.dragTo(aim + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
+    const Vec2 reach = reachOfTool(*player.finger());
+    if (rub == 0) firstReach = reach;
+    if (rub == 1 && reach != Vec2{} && distance(reach, firstReach) < 1) aim = ring - reach;
   }
 }
 
@@ -221,8 +235,7 @@ void followHints(Player& player) {
   } else if (hints.tappingHand) {
     player.down(*hints.tappingHand);
   } else if (!hints.rings.empty()) {
-    player.down(hints.rings.front());
-    rubAt(player, hints.rings.front());
+    rubAtRing(player, hints.rings.front());
   } else if (hints.panelHand || hints.arrow) {
     pickAndCarry(player, hints.panelHand ? *hints.panelHand : *hints.arrow);
   } else if (hints.pulsing && hints.pulsing->name == kNextButtonPicture) {
