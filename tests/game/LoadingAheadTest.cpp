@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -30,26 +32,39 @@ class LateChoiceOfPassage final : public GameScene {
 };
 
 // Checked as each scene arrives in play, in whatever state the scenes before it have left the game, and not as the
-// list is written. A scene may load the next one's pictures as it arrives, too.
-TEST(LoadingAhead, EachSceneIsListedWithPicturesThatItShowsAsItArrives) {
+// list is written. A scene may load the next one's pictures as it arrives, too. What a scene shows before the child
+// has touched it, such as a tool that slides in after a while and the arrow that then points at it, is what it must
+// have ready as it arrives.
+TEST(LoadingAhead, EachSceneIsListedWithPicturesThatItShowsBeforeItIsTouched) {
   Player player(GameOptions{});
   std::set<SceneId> checked;
+  std::set<std::pair<SceneId, std::string>> unlisted;
   std::uint64_t arrivals = 0;
-  bool arriving = false;
+  double arrival = -1;  // the time of the present scene's first frame on the stage alone; less than 0 before it
+  bool touched = false;
+  bool wasDown = false;
   player.onFrame = [&] {
+    const bool down = player.finger().has_value();
     if (director().scenesStarted() != arrivals) {
       arrivals = director().scenesStarted();
-      arriving = true;
+      arrival = -1;
+      touched = false;
+      wasDown = down;  // a finger that is down as the scene starts touched the scene before
     }
-    // Its first frame on the stage alone, once the transition to it is over.
-    if (!arriving || director().isChangingScene()) return;
-    arriving = false;
+    if (down && !wasDown) touched = true;
+    wasDown = down;
+    if (touched || director().isChangingScene()) return;
     const SceneId scene = player.scene();
-    checked.insert(scene);
+    if (arrival < 0) {
+      arrival = player.time();
+      checked.insert(scene);
+    }
     const std::vector<std::string> listed = scenePictures(scene);
     for (const Seen& seen : seeAll()) {
-      if (seen.isText) continue;
-      EXPECT_THAT(listed, Contains(seen.name)) << nameOf(scene) << " at " << player.time() << " s";
+      if (seen.isText || std::ranges::find(listed, seen.name) != listed.end()) continue;
+      if (!unlisted.emplace(scene, seen.name).second) continue;
+      ADD_FAILURE() << nameOf(scene) << " shows " << seen.name << " " << std::lround((player.time() - arrival) * 1000)
+                    << " ms after its arrival, before it is touched, and does not list it";
     }
   };
   ASSERT_TRUE(playGame(player)) << "stuck in " << nameOf(player.scene());
