@@ -22,13 +22,13 @@ using testing::SizeIs;
 constexpr double kTitleEntrance = 3;
 constexpr std::string_view kMask = "RoundFadeMask.png";
 
-/// Knows from the start where it goes, and only later how.
-class LateChoiceOfPassage final : public GameScene {
+/// Prepares from the start for where it goes as a rule, may be sent elsewhere, as a story card is by its top bar, and
+/// learns only then how it goes there.
+class LateChoice final : public GameScene {
  public:
-  LateChoiceOfPassage() : GameScene(SceneId::Main_Screen, Announcement::None) {
-    prepareFor(SceneId::Level_Screen, kCut);
-  }
-  void leaveByRoundFade() { leaveFor(SceneId::Level_Screen, roundFade(1), 0.5f); }
+  LateChoice() : GameScene(SceneId::Main_Screen, Announcement::None) { prepareFor(SceneId::Level_Screen, kCut); }
+  void sendToTitle() { prepareFor(SceneId::Main_Screen, kCut); }
+  void leaveForTitleByRoundFade() { leaveFor(SceneId::Main_Screen, roundFade(1), 0.5f); }
 };
 
 // Checked as each scene arrives in play, in whatever state the scenes before it have left the game, and not as the
@@ -88,16 +88,21 @@ TEST(LoadingAhead, TheNextScenesPicturesAndItsMaskAreLoadedOnceTheChangeIsDecide
   EXPECT_THAT(textures().names(), Contains(kMask)) << "kept for the next round fade";
 }
 
-TEST(LoadingAhead, APassageChosenAfterTheTargetStillHasItsMaskAhead) {
+TEST(LoadingAhead, ATargetOrAPassageChosenLaterStillHasWhatItNeedsAhead) {
   HeadlessGame game({.scene = SceneId::Main_Screen});
-  auto layer = std::make_unique<LateChoiceOfPassage>();
-  LateChoiceOfPassage& scene = *layer;
+  auto layer = std::make_unique<LateChoice>();
+  LateChoice& scene = *layer;
   director().replaceScene(sceneHolding(std::move(layer)));
   game.wait(1);
   ASSERT_THAT(scenePictures(SceneId::Level_Screen), IsSubsetOf(textures().names()));
+  ASSERT_THAT(scenePictures(SceneId::Main_Screen), Not(IsSubsetOf(textures().names())));
   ASSERT_THAT(textures().names(), Not(Contains(kMask)));
 
-  scene.leaveByRoundFade();
+  scene.sendToTitle();
+  game.wait(0.4);
+  EXPECT_THAT(scenePictures(SceneId::Main_Screen), IsSubsetOf(textures().names())) << "loaded for the second target";
+
+  scene.leaveForTitleByRoundFade();
   ASSERT_FALSE(director().isChangingScene()) << "the change comes after half a second";
   EXPECT_THAT(textures().names(), Contains(kMask));
 }
