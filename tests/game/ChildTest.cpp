@@ -32,7 +32,7 @@ std::unique_ptr<Scene> misrouted(SceneId id) {
 
 TEST(Trial, FailsWhereFinishingASceneLeadsAnywhereButOn) {
   struct WrongTurn {
-    std::uint64_t seed;  ///< one whose child stays in her first scene
+    std::uint64_t seed;  ///< one whose child ends her run in the scene that goes wrong
     GameScene::Factory scenes;
     std::string_view failure;
   };
@@ -43,6 +43,9 @@ TEST(Trial, FailsWhereFinishingASceneLeadsAnywhereButOn) {
       // The story picture leads into the middle of a level.
       WrongTurn{1002, misrouted<SceneId::phase1Eyeview1, SceneId::phase1Eye_view2>,
                 "Sub_Level_Screen: ordinary play leaves it for phase1Eye_view2"},
+      // The first level's story picture leads into the second level.
+      WrongTurn{1285, misrouted<SceneId::phase1Eyeview1, SceneId::Phase2_Face>,
+                "Sub_Level_Screen: ordinary play leaves it for Phase2_Face"},
   };
   for (const WrongTurn& turn : wrongTurns) {
     Trial trial(turn.seed);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -20,36 +22,49 @@ using testing::SizeIs;
 constexpr double kTitleEntrance = 3;
 constexpr std::string_view kMask = "RoundFadeMask.png";
 
-/// Knows from the start where it goes, and only later how.
-class LateChoiceOfPassage final : public GameScene {
+/// Prepares from the start for where it goes as a rule, may be sent elsewhere, as a story card is by its top bar, and
+/// learns only then how it goes there.
+class LateChoice final : public GameScene {
  public:
-  LateChoiceOfPassage() : GameScene(SceneId::Main_Screen, Announcement::None) {
-    prepareFor(SceneId::Level_Screen, kCut);
-  }
-  void leaveByRoundFade() { leaveFor(SceneId::Level_Screen, roundFade(1), 0.5f); }
+  LateChoice() : GameScene(SceneId::Main_Screen, Announcement::None) { prepareFor(SceneId::Level_Screen, kCut); }
+  void sendToTitle() { prepareFor(SceneId::Main_Screen, kCut); }
+  void leaveForTitleByRoundFade() { leaveFor(SceneId::Main_Screen, roundFade(1), 0.5f); }
 };
 
 // Checked as each scene arrives in play, in whatever state the scenes before it have left the game, and not as the
-// list is written. A scene may load the next one's pictures as it arrives, too.
-TEST(LoadingAhead, EachSceneIsListedWithPicturesThatItShowsAsItArrives) {
+// list is written. A scene may load the next one's pictures as it arrives, too. What a scene shows before the child
+// has touched it, such as a tool that slides in after a while and the arrow that then points at it, is what it must
+// have ready as it arrives.
+TEST(LoadingAhead, EachSceneIsListedWithPicturesThatItShowsBeforeItIsTouched) {
   Player player(GameOptions{});
   std::set<SceneId> checked;
+  std::set<std::pair<SceneId, std::string>> unlisted;
   std::uint64_t arrivals = 0;
-  bool arriving = false;
+  double arrival = -1;  // the time of the present scene's first frame on the stage alone; less than 0 before it
+  bool touched = false;
+  bool wasDown = false;
   player.onFrame = [&] {
+    const bool down = player.finger().has_value();
     if (director().scenesStarted() != arrivals) {
       arrivals = director().scenesStarted();
-      arriving = true;
+      arrival = -1;
+      touched = false;
+      wasDown = down;  // a finger that is down as the scene starts touched the scene before
     }
-    // Its first frame on the stage alone, once the transition to it is over.
-    if (!arriving || director().isChangingScene()) return;
-    arriving = false;
+    if (down && !wasDown) touched = true;
+    wasDown = down;
+    if (touched || director().isChangingScene()) return;
     const SceneId scene = player.scene();
-    checked.insert(scene);
+    if (arrival < 0) {
+      arrival = player.time();
+      checked.insert(scene);
+    }
     const std::vector<std::string> listed = scenePictures(scene);
     for (const Seen& seen : seeAll()) {
-      if (seen.isText) continue;
-      EXPECT_THAT(listed, Contains(seen.name)) << nameOf(scene) << " at " << player.time() << " s";
+      if (seen.isText || std::ranges::find(listed, seen.name) != listed.end()) continue;
+      if (!unlisted.emplace(scene, seen.name).second) continue;
+      ADD_FAILURE() << nameOf(scene) << " shows " << seen.name << " " << std::lround((player.time() - arrival) * 1000)
+                    << " ms after its arrival, before it is touched, and does not list it";
     }
   };
   ASSERT_TRUE(playGame(player)) << "stuck in " << nameOf(player.scene());
@@ -73,16 +88,21 @@ TEST(LoadingAhead, TheNextScenesPicturesAndItsMaskAreLoadedOnceTheChangeIsDecide
   EXPECT_THAT(textures().names(), Contains(kMask)) << "kept for the next round fade";
 }
 
-TEST(LoadingAhead, APassageChosenAfterTheTargetStillHasItsMaskAhead) {
+TEST(LoadingAhead, ATargetOrAPassageChosenLaterStillHasWhatItNeedsAhead) {
   HeadlessGame game({.scene = SceneId::Main_Screen});
-  auto layer = std::make_unique<LateChoiceOfPassage>();
-  LateChoiceOfPassage& scene = *layer;
+  auto layer = std::make_unique<LateChoice>();
+  LateChoice& scene = *layer;
   director().replaceScene(sceneHolding(std::move(layer)));
   game.wait(1);
   ASSERT_THAT(scenePictures(SceneId::Level_Screen), IsSubsetOf(textures().names()));
+  ASSERT_THAT(scenePictures(SceneId::Main_Screen), Not(IsSubsetOf(textures().names())));
   ASSERT_THAT(textures().names(), Not(Contains(kMask)));
 
-  scene.leaveByRoundFade();
+  scene.sendToTitle();
+  game.wait(0.4);
+  EXPECT_THAT(scenePictures(SceneId::Main_Screen), IsSubsetOf(textures().names())) << "loaded for the second target";
+
+  scene.leaveForTitleByRoundFade();
   ASSERT_FALSE(director().isChangingScene()) << "the change comes after half a second";
   EXPECT_THAT(textures().names(), Contains(kMask));
 }

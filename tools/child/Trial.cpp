@@ -1,9 +1,10 @@
 #include "tools/child/Trial.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "common/Helpers.h"
+#include "menus/Levels.h"
 #include "tools/walkthrough/Walkthrough.h"
 
 namespace dornquill {
@@ -18,15 +19,20 @@ constexpr double kLongestLeave = 1;
 constexpr auto kFirstScenesOfLevels =
     std::to_array({SceneId::phase1Eyeview1, SceneId::Phase2_Face, SceneId::Phase3_Lips1, SceneId::Phase4_Nose1,
                    SceneId::Popup_Conversion});
-
-/// Whether a scene that is finished leads there: every scene to the next, but the story picture to a level's first.
-bool leadsTo(SceneId scene, SceneId next) {
-  if (scene == SceneId::Sub_Level_Screen) return std::ranges::count(kFirstScenesOfLevels, next) == 1;
-  return static_cast<int>(next) == static_cast<int>(scene) + 1;
-}
+static_assert(kFirstScenesOfLevels.size() == kLevelCount);
 
 [[noreturn]] void fail(SceneId scene, const std::string& what) {
   throw std::runtime_error(std::string(nameOf(scene)) + ": " + what);
+}
+
+/// Where finishing a scene leads: every scene to the next, but the story picture to the first scene of the level whose
+/// picture it shows.
+SceneId successorOf(SceneId scene) {
+  if (scene != SceneId::Sub_Level_Screen) return static_cast<SceneId>(static_cast<int>(scene) + 1);
+  for (int level = 1; level <= kLevelCount; ++level) {
+    if (see(numbered("srory_bg_%d.png", level))) return kFirstScenesOfLevels.at(level - 1);
+  }
+  fail(scene, "shows no level's story picture");
 }
 
 }  // namespace
@@ -68,8 +74,9 @@ void Trial::run() {
 }
 
 void Trial::finish(SceneId scene) {
+  const SceneId successor = successorOf(scene);
   if (!playScene(*player_)) fail(scene, "ordinary play does not finish the scene");
-  if (!isLevelOver(*player_) && !leadsTo(scene, player_->scene())) {
+  if (!isLevelOver(*player_) && player_->scene() != successor) {
     fail(scene, "ordinary play leaves it for " + std::string(nameOf(player_->scene())));
   }
   finished_.push_back(scene);
