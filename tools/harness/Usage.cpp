@@ -12,7 +12,7 @@ constexpr int kWrongArgument = 2;
 std::optional<int> Usage::answer(std::span<char* const> arguments) const {
   const std::vector<std::string_view> words(arguments.begin(), arguments.end());
   if (std::ranges::find(words, "--help") != words.end()) {
-    std::cout << text << std::flush;
+    std::cout << text;  // standard output is flushed, and checked, at exit
     return 0;
   }
   for (const std::string_view word : words) {

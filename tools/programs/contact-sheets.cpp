@@ -155,10 +155,10 @@ int writeSheets(const std::filesystem::path& folder, const std::vector<std::stri
 }  // namespace dornquill
 
 int main(int argc, char** argv) try {
-  engine::guardStandardStreams();
   using namespace dornquill;
   const Usage usage{.program = "dornquill-contact-sheets",
                     .text = "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists | waits]\n"};
+  engine::guardStandardStreams(usage.program);
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   if (argc < 2) return usage.refuse("a folder is needed");
   std::vector<std::string> names(argv + 2, argv + argc);

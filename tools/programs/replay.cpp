@@ -6,7 +6,7 @@
 #include "engine/core/StandardStreams.h"
 
 int main(int argc, char** argv) {
-  engine::guardStandardStreams();
+  engine::guardStandardStreams("dornquill-replay");
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return dornquill::runReplay(arguments, std::cin, std::cout, std::cerr);
 }

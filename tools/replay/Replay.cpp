@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/StandardStreams.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlGraphics.h"
 #include "tools/walkthrough/Walkthrough.h"
@@ -172,8 +173,10 @@ void play(const Arguments& arguments, std::istream& commands, std::ostream& out,
   std::optional<PrintedLog> log;
   if (arguments.verbose) log.emplace(out, errors, player);
 
+  // What each command printed goes out before the next is read. Standard output's own flush keeps the cause of a
+  // write that fails, for the message at exit.
   std::string line;
-  for (int lineNumber = 1; out.flush(), std::getline(commands, line); ++lineNumber) {
+  for (int lineNumber = 1; engine::flushStandardOutput(), out.flush(), std::getline(commands, line); ++lineNumber) {
     try {
       Words words(line.substr(0, line.find('#')));
       const std::function<void()> command = parseCommand(words.word(), words, player, out);
