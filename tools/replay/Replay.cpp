@@ -1,7 +1,5 @@
 #include "tools/replay/Replay.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <map>
 #include <optional>
@@ -13,6 +11,7 @@
 #include "engine/core/StandardStreams.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "tools/replay/Script.h"
 #include "tools/walkthrough/Walkthrough.h"
 
 namespace dornquill {
@@ -161,7 +160,7 @@ class PrintedLog {
   ~PrintedLog() { engine::setLogSink(nullptr); }
 };
 
-void play(const Arguments& arguments, std::istream& commands, std::ostream& out, std::ostream& errors) {
+void play(const Arguments& arguments, Script& script, std::ostream& out, std::ostream& errors) {
   SdlGraphics sdlGraphics;
   const TempFolder writable;
   GameOptions options = arguments.game;
@@ -175,15 +174,18 @@ void play(const Arguments& arguments, std::istream& commands, std::ostream& out,
 
   // What each command printed goes out before the next is read. Standard output's own flush keeps the cause of a
   // write that fails, for the message at exit.
-  std::string line;
-  for (int lineNumber = 1; engine::flushStandardOutput(), out.flush(), std::getline(commands, line); ++lineNumber) {
+  for (;;) {
+    engine::flushStandardOutput();
+    out.flush();
+    const std::optional<std::string> line = script.nextLine();
+    if (!line) return;
     try {
-      Words words(line.substr(0, line.find('#')));
+      Words words(line->substr(0, line->find('#')));
       const std::function<void()> command = parseCommand(words.word(), words, player, out);
       words.end();
       command();
     } catch (const std::runtime_error& error) {
-      throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + error.what());
+      throw std::runtime_error("line " + std::to_string(script.lineNumber()) + ": " + error.what());
     }
   }
 }
@@ -196,21 +198,15 @@ void printEvent(std::ostream& out, const GameEvent& event) {
   }
 }
 
-int runReplay(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& errors) {
+int runReplay(std::span<const std::string> arguments, int in, std::ostream& out, std::ostream& errors) {
   try {
     const Arguments parsed = parseArguments(arguments);
     if (parsed.wantsHelp) {
       out << kUsage;
-    } else if (parsed.file) {
-      std::ifstream commands(*parsed.file);
-      // A folder opens like a file, and then reads as nothing at all.
-      if (std::error_code ignored; !commands || std::filesystem::is_directory(*parsed.file, ignored)) {
-        throw std::runtime_error("cannot read \"" + *parsed.file + "\"" + (commands ? ": it is a folder" : ""));
-      }
-      play(parsed, commands, out, errors);
-    } else {
-      play(parsed, in, out, errors);
+      return 0;
     }
+    Script script = parsed.file ? Script(*parsed.file) : Script(in);
+    play(parsed, script, out, errors);
     return 0;
   } catch (const std::runtime_error& error) {
     errors << "dornquill-replay: " << error.what() << '\n';
