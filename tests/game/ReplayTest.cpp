@@ -87,6 +87,8 @@ TEST(Replay, RefusesBadInputAndSaysWhere) {
            {{}, "wait 0.1\n" + std::string(70000, 'x') + "\nwait 0.1\n", "line 2: longer than 65536 bytes\n"},
            {{"/dev/zero"}, "", "line 1: longer than 65536 bytes\n"},
            {{"/proc/self/mem"}, "", "cannot read \"/proc/self/mem\": Input/output error\n"},
+           {{"-h"}, "", "unknown option \"-h\"\nusage: dornquill-replay "},
+           {{"--", "-h"}, "", "unknown option \"--\"\nusage: dornquill-replay "},
        }) {
     const Outcome outcome = replay(arguments, commands);
     EXPECT_EQ(outcome.status, 2) << message;

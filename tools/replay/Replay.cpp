@@ -11,6 +11,7 @@
 #include "engine/core/StandardStreams.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "tools/harness/Usage.h"
 #include "tools/replay/Script.h"
 #include "tools/walkthrough/Walkthrough.h"
 
@@ -34,6 +35,8 @@ among what happens, as "log" lines.
   dump                            list every picture in the window, back to front
 )";
 
+const Usage usage{.program = "dornquill-replay", .text = kUsage, .options = {"--scene", "--seed", "--verbose"}};
+
 constexpr int kBadInput = 2;
 constexpr double kLongestWait = 86400;
 constexpr float kFurthestPoint = 1e6f;
@@ -41,7 +44,6 @@ constexpr float kFurthestPoint = 1e6f;
 struct Arguments {
   GameOptions game;
   std::optional<std::string> file;
-  bool wantsHelp = false;
   bool verbose = false;
 };
 
@@ -84,9 +86,7 @@ Arguments parseArguments(std::span<const std::string> words) {
       if (word + 1 == words.end()) throw std::runtime_error(*word + " needs a value");
       return *++word;
     };
-    if (*word == "--help") {
-      arguments.wantsHelp = true;
-    } else if (*word == "--scene") {
+    if (*word == "--scene") {
       arguments.game.scene = sceneNamed(value());
       if (!arguments.game.scene) throw std::runtime_error("unknown scene class \"" + *word + "\"");
     } else if (*word == "--verbose") {
@@ -97,8 +97,8 @@ Arguments parseArguments(std::span<const std::string> words) {
       } catch (const std::invalid_argument& error) {
         throw std::runtime_error(std::string("--seed: ") + error.what());
       }
-    } else if (word->starts_with("--") || arguments.file) {
-      throw std::runtime_error("unexpected \"" + *word + "\"; see --help");
+    } else if (arguments.file) {
+      throw std::runtime_error("unexpected \"" + *word + "\"");
     } else {
       arguments.file = *word;
     }
@@ -199,17 +199,19 @@ void printEvent(std::ostream& out, const GameEvent& event) {
 }
 
 int runReplay(std::span<const std::string> arguments, int in, std::ostream& out, std::ostream& errors) {
+  if (const std::optional<int> status = usage.answer({arguments.begin(), arguments.end()}, out, errors)) return *status;
+  Arguments parsed;
   try {
-    const Arguments parsed = parseArguments(arguments);
-    if (parsed.wantsHelp) {
-      out << kUsage;
-      return 0;
-    }
+    parsed = parseArguments(arguments);
+  } catch (const std::runtime_error& error) {
+    return usage.refuse(error.what(), errors);
+  }
+  try {
     Script script = parsed.file ? Script(*parsed.file) : Script(in);
     play(parsed, script, out, errors);
     return 0;
   } catch (const std::runtime_error& error) {
-    errors << "dornquill-replay: " << error.what() << '\n';
+    errors << usage.program << ": " << error.what() << '\n';
     return kBadInput;
   }
 }
