@@ -369,6 +369,8 @@ TEST_F(Arguments, TheToolsRefuseWhatTheyDoNotTake) {
            {tool("benchmark"), {"--scene-changes", "extra"}, "unexpected \"extra\""},
            {tool("contact-sheets"), {}, "a folder is needed"},
            {tool("scene-pictures"), {"list", "list"}, "one file name is needed"},
+           {tool("contact-sheets"), {"", "Level_Screen"}, "the folder's name is empty"},
+           {tool("contact-sheets"), {home.path() + "/sheets", "Level_Screen", "Nope"}, "unknown scene class \"Nope\""},
        }) {
     const Outcome outcome = run(program, arguments);
     EXPECT_EQ(outcome.status, 2) << program << '\n' << outcome.errors;
@@ -379,11 +381,16 @@ TEST_F(Arguments, TheToolsRefuseWhatTheyDoNotTake) {
 
 TEST_F(Arguments, WhatCannotBeWrittenEndsAToolWithStatus1) {
   const std::string script = streams.write("script", "dump\n");
+  const std::string notAFolder = home.write("file", "");
   for (const auto& [program, arguments, out, message] :
        std::vector<std::tuple<std::string, std::vector<std::string>, std::optional<int>, std::string>>{
            // Not minutes of measuring for nobody: a program that has not ended within a minute has status -1.
            {tool("benchmark"), {}, full.number(), "write error: No space left on device"},
            {tool("replay"), {script}, full.number(), "write error: No space left on device"},
+           {tool("contact-sheets"),
+            {notAFolder, "Level_Screen"},
+            std::nullopt,
+            "cannot make the folder \"" + notAFolder + "/Level_Screen\": Not a directory"},
        }) {
     const Outcome outcome = run(program, arguments, out);
     EXPECT_EQ(outcome.status, 1) << program << '\n' << outcome.errors;
