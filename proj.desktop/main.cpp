@@ -73,7 +73,7 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace dornquill::desktop;
-  engine::guardStandardStreams();
+  engine::guardStandardStreams("dornquill");
   try {
     const Options options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.help) {

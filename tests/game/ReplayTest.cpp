@@ -1,7 +1,10 @@
 #include <iomanip>
 #include <sstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/graphics/PngSize.h"
 #include "engine/recording/TempFolder.h"
@@ -22,11 +25,17 @@ struct Outcome {
   std::string errors;
 };
 
+/// The commands are its standard input.
 Outcome replay(const std::vector<std::string>& arguments, const std::string& commands) {
-  std::istringstream in(commands);
+  const int in = memfd_create("commands", MFD_CLOEXEC);
+  if (in == -1 || write(in, commands.data(), commands.size()) != static_cast<ssize_t>(commands.size()) ||
+      lseek(in, 0, SEEK_SET) != 0) {
+    throw std::runtime_error("cannot hold the commands");
+  }
   std::ostringstream out;
   std::ostringstream errors;
   const int status = runReplay(arguments, in, out, errors);
+  close(in);
   return {status, out.str(), errors.str()};
 }
 
@@ -71,6 +80,19 @@ TEST(Replay, RefusesBadInputAndSaysWhere) {
     const Outcome outcome = replay(arguments, "");
     EXPECT_EQ(outcome.status, 2) << arguments.back();
     EXPECT_THAT(outcome.errors, HasSubstr(arguments.back()));
+  }
+  // A script that cannot be read, or whose line is longer than any command, is not taken for a shorter one.
+  for (const auto& [arguments, commands, message] :
+       std::vector<std::tuple<std::vector<std::string>, std::string, std::string>>{
+           {{}, "wait 0.1\n" + std::string(70000, 'x') + "\nwait 0.1\n", "line 2: longer than 65536 bytes\n"},
+           {{"/dev/zero"}, "", "line 1: longer than 65536 bytes\n"},
+           {{"/proc/self/mem"}, "", "cannot read \"/proc/self/mem\": Input/output error\n"},
+           {{"-h"}, "", "unknown option \"-h\"\nusage: dornquill-replay "},
+           {{"--", "-h"}, "", "unknown option \"--\"\nusage: dornquill-replay "},
+       }) {
+    const Outcome outcome = replay(arguments, commands);
+    EXPECT_EQ(outcome.status, 2) << message;
+    EXPECT_THAT(outcome.errors, StartsWith("dornquill-replay: " + message));
   }
 }
 

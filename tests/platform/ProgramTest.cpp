@@ -51,6 +51,22 @@ class BrokenPipe {
   int writer_ = -1;
 };
 
+/// A file opened for writing, to be another program's standard output or error.
+class Descriptor {
+ public:
+  explicit Descriptor(const std::string& path) : number_(open(path.c_str(), O_WRONLY | O_CLOEXEC)) {
+    if (number_ == -1) throw std::runtime_error("cannot open " + path);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { close(number_); }
+
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
 /// The real program, for a user of its own who has no audio device and no desktop session.
 class Program : public Test {
  protected:
@@ -258,9 +274,10 @@ class ReplayProgram : public Test {
   std::string output;
 };
 
-TEST_F(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrints) {
+TEST_F(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrintsAndSaysSo) {
   const BrokenPipe pipe;
-  EXPECT_EQ(takeAShot({}, {.out = pipe.writer()}), 0) << output;
+  EXPECT_EQ(takeAShot({}, {.out = pipe.writer()}), 1) << output;
+  EXPECT_EQ(output, "dornquill-replay: write error: Broken pipe\n");
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
@@ -299,7 +316,9 @@ class Arguments : public Test {
     std::string errors;  ///< standard error
   };
 
-  Outcome run(const std::string& program, const std::vector<std::string>& arguments) const {
+  /// Standard output goes to the descriptor given, if any.
+  Outcome run(const std::string& program, const std::vector<std::string>& arguments,
+              std::optional<int> out = std::nullopt) const {
     std::vector<std::string> words{"--chdir=" + home.path(),  "HOME=" + home.path(),
                                    "--unset=XDG_DATA_HOME",   "--unset=WAYLAND_DISPLAY",
                                    "--unset=SDL_VIDEODRIVER", "DISPLAY=",
@@ -307,10 +326,7 @@ class Arguments : public Test {
     words.insert(words.end(), arguments.begin(), arguments.end());
     // Standard error goes to a file of its own.
     const std::string errors = streams.write("errors", "");
-    const int errorsFile = open(errors.c_str(), O_WRONLY | O_CLOEXEC);
-    if (errorsFile == -1) throw std::runtime_error("cannot open " + errors);
-    Process process(words, {.errors = errorsFile});
-    close(errorsFile);  // the program has its own by now
+    Process process(words, {.out = out, .errors = Descriptor(errors).number()});
     const int status = process.finish();
     return {status, process.output(), engine::readFile(errors)};
   }
@@ -319,6 +335,8 @@ class Arguments : public Test {
 
   TempFolder home;
   TempFolder streams;
+  /// Where every write fails, as on a full disc.
+  Descriptor full{"/dev/full"};
 };
 
 TEST_F(Arguments, EveryProgramAnswersHelpAndRefusesAnUnknownOptionWithoutDoingAnythingElse) {
@@ -336,6 +354,10 @@ TEST_F(Arguments, EveryProgramAnswersHelpAndRefusesAnUnknownOptionWithoutDoingAn
     EXPECT_THAT(unknown.errors, StartsWith(name + ": ")) << name;
     EXPECT_THAT(unknown.errors, HasSubstr("\"--bogus\"")) << name;
 
+    const Outcome lost = run(program, {"--help"}, full.number());
+    EXPECT_EQ(lost.status, 1) << name;
+    EXPECT_EQ(lost.errors, name + ": write error: No space left on device\n");
+
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << name;
   }
 }
@@ -347,11 +369,32 @@ TEST_F(Arguments, TheToolsRefuseWhatTheyDoNotTake) {
            {tool("benchmark"), {"--scene-changes", "extra"}, "unexpected \"extra\""},
            {tool("contact-sheets"), {}, "a folder is needed"},
            {tool("scene-pictures"), {"list", "list"}, "one file name is needed"},
+           {tool("contact-sheets"), {"", "Level_Screen"}, "the folder's name is empty"},
+           {tool("contact-sheets"), {home.path() + "/sheets", "Level_Screen", "Nope"}, "unknown scene class \"Nope\""},
        }) {
     const Outcome outcome = run(program, arguments);
     EXPECT_EQ(outcome.status, 2) << program << '\n' << outcome.errors;
     EXPECT_THAT(outcome.errors, HasSubstr(": " + message + "\nusage: ")) << program;
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << program;
+  }
+}
+
+TEST_F(Arguments, WhatCannotBeWrittenEndsAToolWithStatus1) {
+  const std::string script = streams.write("script", "dump\n");
+  const std::string notAFolder = home.write("file", "");
+  for (const auto& [program, arguments, out, message] :
+       std::vector<std::tuple<std::string, std::vector<std::string>, std::optional<int>, std::string>>{
+           // Not minutes of measuring for nobody: a program that has not ended within a minute has status -1.
+           {tool("benchmark"), {}, full.number(), "write error: No space left on device"},
+           {tool("replay"), {script}, full.number(), "write error: No space left on device"},
+           {tool("contact-sheets"),
+            {notAFolder, "Level_Screen"},
+            std::nullopt,
+            "cannot make the folder \"" + notAFolder + "/Level_Screen\": Not a directory"},
+       }) {
+    const Outcome outcome = run(program, arguments, out);
+    EXPECT_EQ(outcome.status, 1) << program << '\n' << outcome.errors;
+    EXPECT_EQ(outcome.errors, std::filesystem::path(program).filename().string() + ": " + message + "\n");
   }
 }
 

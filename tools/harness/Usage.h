@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iostream>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -17,8 +18,10 @@ struct Usage {
   /// standard output and gives 0; else, with an option that it does not take, refuses it and gives 2. Otherwise
   /// nothing. A word that starts with "-" is an option, unless a digit follows: that is a negative number.
   std::optional<int> answer(std::span<char* const> arguments) const;
+  /// The same, printing on the streams given.
+  std::optional<int> answer(const std::vector<std::string_view>& words, std::ostream& out, std::ostream& errors) const;
   /// Prints the message, then the text, on standard error. Gives 2, the status of a wrong argument.
-  int refuse(std::string_view message) const;
+  int refuse(std::string_view message, std::ostream& errors = std::cerr) const;
 };
 
 }  // namespace dornquill

@@ -30,6 +30,14 @@ With --scene-changes, it measures only the whole game as a player gets it.
 )",
                   .options = {"--scene-changes"}};
 
+/// Thrown once standard output is lost, which is said at exit.
+struct OutputLost {};
+
+/// Sends what has been printed on its way: a run of minutes stops at the first write that fails, not at its end.
+void sendPrinted() {
+  if (!engine::flushStandardOutput()) throw OutputLost();
+}
+
 /// The most that the drawn game held, for the figure of the playthroughs.
 std::size_t mostPictureMemory = 0;
 
@@ -43,12 +51,13 @@ void printFigure(const char* figure, double measured, const char* unit, const ch
 }
 
 void measureScenes(SdlGraphics& graphics) {
+  std::puts("| scene | frame, ms | bare SDL, ms | ratio | own work, % of 1/60 s | first frame, ms |");
+  std::puts("|---|--:|--:|--:|--:|--:|");
+  sendPrinted();
   BareSdl bare(ViewSettings{}.size, DORNQUILL_DATA_DIR "/Qorv");
   std::vector<double> ratios;
   std::vector<double> ownWork;
   std::vector<double> arrivals;
-  std::puts("| scene | frame, ms | bare SDL, ms | ratio | own work, % of 1/60 s | first frame, ms |");
-  std::puts("|---|--:|--:|--:|--:|--:|");
   for (int number = 0; number < kSceneCount; ++number) {
     const auto scene = static_cast<SceneId>(number);
     const FrameCost frame = measureFrame(scene, graphics, bare);
@@ -58,6 +67,7 @@ void measureScenes(SdlGraphics& graphics) {
     std::printf("| `%s` | %.2f | %.2f | %.2f | %.2f | %.0f |\n", std::string(nameOf(scene)).c_str(),
                 frame.whole * kMilliseconds, frame.bare * kMilliseconds, ratios.back(), ownWork.back(),
                 arrivals.back());
+    sendPrinted();
   }
 
   std::ranges::sort(arrivals);
@@ -71,14 +81,16 @@ void measureSceneChanges(SdlGraphics& graphics) {
   // Sound goes through the real mixer, to a device that plays nothing.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::unique_ptr<AudioDevice> speaker = openSdlAudio();
-  const DrawnGameCost drawn = measureDrawnGame(graphics, *speaker);
   std::puts("\n| scene change to | first frame, ms | worst frame, ms | frames over 1/60 s |\n|---|--:|--:|--:|");
+  sendPrinted();
+  const DrawnGameCost drawn = measureDrawnGame(graphics, *speaker);
   for (const SceneChange& change : drawn.changes) {
     std::printf("| `%s` | %.2f | %.2f | %d |\n", change.scene.c_str(), change.firstFrame * kMilliseconds,
                 change.worstFrame * kMilliseconds, change.framesOver);
   }
   std::printf("\nThe median frame of the whole game: %.2f ms; picture memory at its peak: %.2f MB.\n",
               drawn.medianFrame * kMilliseconds, static_cast<double>(drawn.mostPictureMemory) / kMegabyte);
+  sendPrinted();
   printFigure("frames over 1/60 s at a scene change, whole game", drawn.framesOver, "", "at most 0", 0);
   printFigure("worst frame at a scene change against the median frame", drawn.worstFrame / drawn.medianFrame, " times",
               "at most 10 times");
@@ -100,8 +112,8 @@ void measureWholeGame(SdlGraphics& graphics) {
 }  // namespace dornquill
 
 int main(int argc, char** argv) try {
-  engine::guardStandardStreams();
   using dornquill::usage;
+  engine::guardStandardStreams(usage.program);
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   for (const std::string_view word : arguments) {
@@ -115,6 +127,8 @@ int main(int argc, char** argv) try {
   if (!onlySceneChanges) dornquill::measureWholeGame(graphics);
   std::printf("\n%s", dornquill::figures.c_str());
   return 0;
+} catch (const dornquill::OutputLost&) {
+  return 1;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "dornquill-benchmark: %s\n", error.what());
   return 1;

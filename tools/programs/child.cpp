@@ -65,7 +65,7 @@ int playTrials(std::int64_t events) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  engine::guardStandardStreams();
+  engine::guardStandardStreams(usage.program);
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   if (argc != 3) throw std::invalid_argument("two numbers are needed");
   seed = dornquill::parseWholeNumber(argv[1]);

@@ -129,14 +129,12 @@ bool shootWaits(ContactSheet& sheet, Graphics& graphics) {
   return allShown;
 }
 
+/// Each name is a scene class's, or one of the two above.
 int writeSheets(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   SdlGraphics graphics;
   int status = 0;
   for (const std::string& name : names) {
     const std::optional<SceneId> scene = sceneNamed(name);
-    if (!scene && name != kChecklists && name != kWaits) {
-      throw std::runtime_error("unknown scene class \"" + name + "\"");
-    }
     ContactSheet sheet(folder, name);
     if (name == kChecklists) {
       shootChecklists(sheet, graphics);
@@ -155,13 +153,19 @@ int writeSheets(const std::filesystem::path& folder, const std::vector<std::stri
 }  // namespace dornquill
 
 int main(int argc, char** argv) try {
-  engine::guardStandardStreams();
   using namespace dornquill;
   const Usage usage{.program = "dornquill-contact-sheets",
                     .text = "usage: dornquill-contact-sheets FOLDER [CLASS... | checklists | waits]\n"};
+  engine::guardStandardStreams(usage.program);
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   if (argc < 2) return usage.refuse("a folder is needed");
+  if (*argv[1] == '\0') return usage.refuse("the folder's name is empty");
   std::vector<std::string> names(argv + 2, argv + argc);
+  for (const std::string& name : names) {
+    if (!sceneNamed(name) && name != kChecklists && name != kWaits) {
+      return usage.refuse("unknown scene class \"" + name + "\"");
+    }
+  }
   if (names.empty()) {
     for (int id = 0; id < kSceneCount; ++id) names.emplace_back(nameOf(static_cast<SceneId>(id)));
     names.emplace_back(kChecklists);
@@ -170,5 +174,5 @@ int main(int argc, char** argv) try {
   return writeSheets(argv[1], names);
 } catch (const std::exception& error) {
   std::cerr << "dornquill-contact-sheets: " << error.what() << '\n';
-  return 2;
+  return 1;
 }

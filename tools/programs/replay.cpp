@@ -3,10 +3,12 @@
 #include <iostream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/StandardStreams.h"
 
 int main(int argc, char** argv) {
-  engine::guardStandardStreams();
+  engine::guardStandardStreams("dornquill-replay");
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return dornquill::runReplay(arguments, std::cin, std::cout, std::cerr);
+  return dornquill::runReplay(arguments, STDIN_FILENO, std::cout, std::cerr);
 }

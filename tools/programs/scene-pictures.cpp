@@ -54,7 +54,7 @@ std::vector<std::string> picturesOf(SceneId scene, const fs::path& content) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  engine::guardStandardStreams();
+  engine::guardStandardStreams(usage.program);
   if (const std::optional<int> status = usage.answer({argv + 1, argv + argc})) return *status;
   if (argc != 2) return usage.refuse("one file name is needed");
   const std::string target = argv[1];

@@ -1,7 +1,5 @@
 #include "tools/replay/Replay.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <map>
 #include <optional>
@@ -10,8 +8,11 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/StandardStreams.h"
 #include "engine/recording/TempFolder.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "tools/harness/Usage.h"
+#include "tools/replay/Script.h"
 #include "tools/walkthrough/Walkthrough.h"
 
 namespace dornquill {
@@ -34,6 +35,8 @@ among what happens, as "log" lines.
   dump                            list every picture in the window, back to front
 )";
 
+const Usage usage{.program = "dornquill-replay", .text = kUsage, .options = {"--scene", "--seed", "--verbose"}};
+
 constexpr int kBadInput = 2;
 constexpr double kLongestWait = 86400;
 constexpr float kFurthestPoint = 1e6f;
@@ -41,7 +44,6 @@ constexpr float kFurthestPoint = 1e6f;
 struct Arguments {
   GameOptions game;
   std::optional<std::string> file;
-  bool wantsHelp = false;
   bool verbose = false;
 };
 
@@ -84,9 +86,7 @@ Arguments parseArguments(std::span<const std::string> words) {
       if (word + 1 == words.end()) throw std::runtime_error(*word + " needs a value");
       return *++word;
     };
-    if (*word == "--help") {
-      arguments.wantsHelp = true;
-    } else if (*word == "--scene") {
+    if (*word == "--scene") {
       arguments.game.scene = sceneNamed(value());
       if (!arguments.game.scene) throw std::runtime_error("unknown scene class \"" + *word + "\"");
     } else if (*word == "--verbose") {
@@ -97,8 +97,8 @@ Arguments parseArguments(std::span<const std::string> words) {
       } catch (const std::invalid_argument& error) {
         throw std::runtime_error(std::string("--seed: ") + error.what());
       }
-    } else if (word->starts_with("--") || arguments.file) {
-      throw std::runtime_error("unexpected \"" + *word + "\"; see --help");
+    } else if (arguments.file) {
+      throw std::runtime_error("unexpected \"" + *word + "\"");
     } else {
       arguments.file = *word;
     }
@@ -160,7 +160,7 @@ class PrintedLog {
   ~PrintedLog() { engine::setLogSink(nullptr); }
 };
 
-void play(const Arguments& arguments, std::istream& commands, std::ostream& out, std::ostream& errors) {
+void play(const Arguments& arguments, Script& script, std::ostream& out, std::ostream& errors) {
   SdlGraphics sdlGraphics;
   const TempFolder writable;
   GameOptions options = arguments.game;
@@ -172,15 +172,20 @@ void play(const Arguments& arguments, std::istream& commands, std::ostream& out,
   std::optional<PrintedLog> log;
   if (arguments.verbose) log.emplace(out, errors, player);
 
-  std::string line;
-  for (int lineNumber = 1; out.flush(), std::getline(commands, line); ++lineNumber) {
+  // What each command printed goes out before the next is read. Standard output's own flush keeps the cause of a
+  // write that fails, for the message at exit.
+  for (;;) {
+    engine::flushStandardOutput();
+    out.flush();
+    const std::optional<std::string> line = script.nextLine();
+    if (!line) return;
     try {
-      Words words(line.substr(0, line.find('#')));
+      Words words(line->substr(0, line->find('#')));
       const std::function<void()> command = parseCommand(words.word(), words, player, out);
       words.end();
       command();
     } catch (const std::runtime_error& error) {
-      throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + error.what());
+      throw std::runtime_error("line " + std::to_string(script.lineNumber()) + ": " + error.what());
     }
   }
 }
@@ -193,24 +198,20 @@ void printEvent(std::ostream& out, const GameEvent& event) {
   }
 }
 
-int runReplay(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& errors) {
+int runReplay(std::span<const std::string> arguments, int in, std::ostream& out, std::ostream& errors) {
+  if (const std::optional<int> status = usage.answer({arguments.begin(), arguments.end()}, out, errors)) return *status;
+  Arguments parsed;
   try {
-    const Arguments parsed = parseArguments(arguments);
-    if (parsed.wantsHelp) {
-      out << kUsage;
-    } else if (parsed.file) {
-      std::ifstream commands(*parsed.file);
-      // A folder opens like a file, and then reads as nothing at all.
-      if (std::error_code ignored; !commands || std::filesystem::is_directory(*parsed.file, ignored)) {
-        throw std::runtime_error("cannot read \"" + *parsed.file + "\"" + (commands ? ": it is a folder" : ""));
-      }
-      play(parsed, commands, out, errors);
-    } else {
-      play(parsed, in, out, errors);
-    }
+    parsed = parseArguments(arguments);
+  } catch (const std::runtime_error& error) {
+    return usage.refuse(error.what(), errors);
+  }
+  try {
+    Script script = parsed.file ? Script(*parsed.file) : Script(in);
+    play(parsed, script, out, errors);
     return 0;
   } catch (const std::runtime_error& error) {
-    errors << "dornquill-replay: " << error.what() << '\n';
+    errors << usage.program << ": " << error.what() << '\n';
     return kBadInput;
   }
 }

@@ -1,6 +1,7 @@
 #include "tools/sheets/ContactSheet.h"
 
 #include <iostream>
+#include <stdexcept>
 
 namespace dornquill {
 namespace {
@@ -19,7 +20,9 @@ Vec2 cornerOfCell(std::size_t index) {
 }  // namespace
 
 ContactSheet::ContactSheet(const std::filesystem::path& folder, const std::string& name) : shotFolder_(folder / name) {
-  std::filesystem::create_directories(shotFolder_);
+  if (std::error_code error; !std::filesystem::create_directories(shotFolder_, error) && error) {
+    throw std::runtime_error("cannot make the folder \"" + shotFolder_.string() + "\": " + error.message());
+  }
 }
 
 void ContactSheet::addShot(HeadlessGame& game) {

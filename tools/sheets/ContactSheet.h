@@ -8,7 +8,8 @@
 
 namespace dornquill {
 
-/// Takes screenshots into FOLDER/NAME/, and tiles them at half size on the pages FOLDER/NAME-1.png and so on.
+/// Takes screenshots into FOLDER/NAME/, and tiles them at half size on the pages FOLDER/NAME-1.png and so on. Throws
+/// if FOLDER/NAME/ cannot be made.
 class ContactSheet {
  public:
   ContactSheet(const std::filesystem::path& folder, const std::string& name);
