@@ -319,9 +319,10 @@ class Arguments : public Test {
   /// Standard output goes to the descriptor given, if any.
   Outcome run(const std::string& program, const std::vector<std::string>& arguments,
               std::optional<int> out = std::nullopt) const {
-    std::vector<std::string> words{"--chdir=" + home.path(),  "HOME=" + home.path(),
-                                   "--unset=XDG_DATA_HOME",   "--unset=WAYLAND_DISPLAY",
-                                   "--unset=SDL_VIDEODRIVER", "DISPLAY=",
+    // env takes its options before the first assignment: after it, "--unset=..." would be one more variable.
+    std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=XDG_DATA_HOME",
+                                   "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
+                                   "HOME=" + home.path(),     "DISPLAY=",
                                    "SDL_AUDIODRIVER=absent",  program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     // Standard error goes to a file of its own.
