@@ -1,8 +1,21 @@
+#include <filesystem>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
 #include "engine/nodes/Label.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::UnorderedElementsAreArray;
 
 using FilesTest = EngineTest;
 
@@ -70,6 +83,90 @@ TEST_F(FilesTest, SearchPathsComeBeforeTheResourceRootAndNoNameLeadsOutside) {
 TEST_F(FilesTest, APictureThatCannotBeSavedIsReportedAsSuch) {
   EXPECT_FALSE(director().savePicture(*stage, "shot.png"));
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("shot.png")));
+}
+
+/// Files written in a folder of their own.
+struct FileWriterTest : testing::Test {
+  static mode_t permissions(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+  }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  testing_support::TempFolder folder;
+};
+
+/// The umask for as long as this lives.
+struct ScopedUmask {
+  explicit ScopedUmask(mode_t mask) : kept(umask(mask)) {}
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  ~ScopedUmask() { umask(kept); }
+  mode_t kept;
+};
+
+TEST_F(FileWriterTest, WhatIsPlantedWhereADraftCouldBeIsNeitherWrittenThroughNorWaitedFor) {
+  const std::string victim = folder.write("victim.txt", "victim");
+  const std::vector<std::pair<std::string, std::function<int(const std::string&)>>> plantings{
+      {"link", [&](const std::string& at) { return symlink(victim.c_str(), at.c_str()); }},
+      {"hard link", [&](const std::string& at) { return link(victim.c_str(), at.c_str()); }},
+      {"pipe", [](const std::string& at) { return mkfifo(at.c_str(), 0666); }},
+  };
+  std::vector<std::string> left{"victim.txt"};
+  for (const auto& [kind, plant] : plantings) {
+    const std::string target = folder.path() + "/" + kind + ".txt";
+    // A name that this process's draft of the target once had, and that another user can foresee.
+    const std::string planted = target + "." + std::to_string(getpid()) + ".tmp";
+    ASSERT_EQ(plant(planted), 0) << kind;
+    left.insert(left.end(), {fs::path(target).filename(), fs::path(planted).filename()});
+
+    std::future<void> writing = std::async(std::launch::async, [&target] { writeFile(target, "new"); });
+    if (writing.wait_for(10s) != std::future_status::ready) {
+      ADD_FAILURE() << "the writer waits for a reader of the " << kind;
+      const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      writing.wait();
+      close(reader);
+    }
+    writing.get();
+    EXPECT_EQ(readFile(victim), "victim") << kind;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(planted))) << kind;
+    EXPECT_EQ(readFile(target), "new") << kind;
+  }
+  EXPECT_THAT(names(), UnorderedElementsAreArray(left));
+}
+
+TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUmasks) {
+  const ScopedUmask mask(077);
+  for (const mode_t mode : {0600, 0444, 0640, 0666, 0755}) {
+    const std::string target = folder.write("kept" + std::to_string(mode), "old");
+    ASSERT_EQ(chmod(target.c_str(), mode), 0);
+    writeFile(target, "new");
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(permissions(target), mode) << std::oct << mode;
+  }
+
+  // A link in the file's place is replaced, with the permissions of the file that it leads to, which is left alone.
+  const std::string linked = folder.write("linked", "linked");
+  const std::string link = folder.path() + "/link";
+  ASSERT_EQ(chmod(linked.c_str(), 0640), 0);
+  fs::create_symlink(linked, link);
+  writeFile(link, "new");
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(readFile(link), "new");
+  EXPECT_EQ(permissions(link), 0640);
+  EXPECT_EQ(readFile(linked), "linked");
+
+  for (const auto& [newMask, mode] : std::vector<std::pair<mode_t, mode_t>>{{077, 0600}, {022, 0644}, {0, 0666}}) {
+    const ScopedUmask inner(newMask);
+    const std::string fresh = folder.path() + "/new" + std::to_string(newMask);
+    writeFile(fresh, "new");
+    EXPECT_EQ(permissions(fresh), mode) << std::oct << newMask;
+  }
 }
 
 }  // namespace
