@@ -133,6 +133,10 @@ void replaceFile(const std::string& folderPath, const std::string& name, std::st
 
 }  // namespace
 
+FileError::FileError(const std::string& path, std::string_view cause)
+    : std::runtime_error("cannot write \"" + path + "\": " + std::string(cause)),
+      causeStart_(std::string_view(what()).size() - cause.size()) {}
+
 std::string readFile(const std::string& path, std::size_t limit) {
   // Not blocking, so that a pipe in the file's place cannot hold the reader up before it is turned away.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -160,8 +164,12 @@ void writeFile(const std::string& path, std::string_view bytes) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.empty() || name == "." || name == "..") throw FileError(std::strerror(path.empty() ? ENOENT : EISDIR));
-  replaceFile(folder, name, bytes);
+  try {
+    if (name.empty() || name == "." || name == "..") throw FileError(std::strerror(path.empty() ? ENOENT : EISDIR));
+    replaceFile(folder, name, bytes);
+  } catch (const FileError& error) {
+    throw FileError(path, error.what());
+  }
 }
 
 Files::Files(std::string resourceRoot, std::string writableFolder)

@@ -1,8 +1,11 @@
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <future>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +104,11 @@ struct FileWriterTest : testing::Test {
   testing_support::TempFolder folder;
 };
 
+/// What a failure to write a file says.
+std::string writingFailure(const std::string& path, const std::string& cause) {
+  return "cannot write \"" + path + "\": " + cause;
+}
+
 /// The umask for as long as this lives.
 struct ScopedUmask {
   explicit ScopedUmask(mode_t mask) : kept(umask(mask)) {}
@@ -167,6 +175,50 @@ TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUmasks) {
     writeFile(fresh, "new");
     EXPECT_EQ(permissions(fresh), mode) << std::oct << newMask;
   }
+}
+
+TEST_F(FileWriterTest, AFailureNamesTheFileAndLeavesNothingBehindAndTheLongestNameIsWritten) {
+  const std::string old = folder.write("old", "old");
+  folder.write("file", "");
+  ASSERT_EQ(mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
+  fs::create_directory(folder.path() + "/folder");
+  struct Case {
+    std::string target;
+    std::string cause;
+  };
+  for (const auto& [target, cause] : std::vector<Case>{
+           {folder.path() + "/absent/list.txt", "No such file or directory"},
+           {folder.path() + "/file/list.txt", "Not a directory"},
+           {folder.path() + "/pipe", "not a regular file"},
+           {folder.path() + "/folder", "Is a directory"},
+           {folder.path() + "/" + std::string(NAME_MAX + 1, 'n'), "File name too long"},
+           {folder.path() + "/", "Is a directory"},
+       }) {
+    try {
+      writeFile(target, "new");
+      ADD_FAILURE() << target << " was written";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(), writingFailure(target, cause));
+      EXPECT_EQ(error.cause(), cause);
+    }
+  }
+
+  // The file may grow no larger than it is, as if the disk were full.
+  rlimit kept{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+  const rlimit full{3, kept.rlim_max};
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  EXPECT_THROW(writeFile(old, "larger"), FileError);
+  setrlimit(RLIMIT_FSIZE, &kept);
+  std::signal(SIGXFSZ, ignored);
+  EXPECT_EQ(readFile(old), "old");
+
+  const std::string longest = std::string(NAME_MAX - 4, 'n') + ".txt";
+  EXPECT_NO_THROW(writeFile(folder.path() + "/" + longest, "new"));
+  EXPECT_THAT(names(), UnorderedElementsAreArray(std::vector<std::string>{longest, "old", "file", "pipe", "folder"}));
+  EXPECT_TRUE(fs::is_empty(folder.path() + "/folder"));
+  EXPECT_EQ(readFile(folder.path() + "/" + longest), "new");
 }
 
 }  // namespace
