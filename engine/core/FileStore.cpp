@@ -75,7 +75,7 @@ void FileStore::flush() {
     if (text.size() > kLargestStore) throw FileError("it would be larger than a store may be");
     writeFile(path_, text);
   } catch (const FileError& error) {
-    if (!std::exchange(warned_, true)) logWarning("cannot save \"%s\": %s", path_.c_str(), error.what());
+    if (!std::exchange(warned_, true)) logWarning("cannot save \"%s\": %s", path_.c_str(), error.cause());
   }
 }
 

@@ -11,14 +11,23 @@
 
 namespace engine {
 
-/// A file could not be read or written; what() gives the cause.
+/// A file could not be read or written; what() gives the cause, and names the file if it was being written.
 struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
+  /// That the file at `path` could not be written, and why.
+  FileError(const std::string& path, std::string_view cause);
+
+  /// The cause alone, for a message that names the file itself.
+  const char* cause() const noexcept { return what() + causeStart_; }
+
+ private:
+  std::size_t causeStart_ = 0;
 };
 
 /// The whole of a regular file, if it holds no more than `limit` bytes. Throws FileError.
 std::string readFile(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
-/// Replaces a file in one step: even after a kill it holds the old bytes or the new. Throws FileError.
+/// Replaces a file in one step: even after a kill it holds the old bytes or the new. A file that is replaced keeps its
+/// permissions; a new one has those of the umask. Throws FileError.
 void writeFile(const std::string& path, std::string_view bytes);
 
 /// Finds content by name, and keeps a broken file from stopping the game.

@@ -95,7 +95,7 @@ bool Director::savePicture(const Node& node, const std::string& path) const {
     graphics().savePicture(list, windowSize_, path);
     return true;
   } catch (const FileError& error) {
-    logWarning("cannot save \"%s\": %s", path.c_str(), error.what());
+    logWarning("cannot save \"%s\": %s", path.c_str(), error.cause());
     return false;
   }
 }

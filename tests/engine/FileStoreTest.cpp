@@ -101,7 +101,7 @@ TEST_F(FileStoreTest, AnUnwritableStoreWarnsOnceAndLastsForTheRun) {
     store.set("a", 2);
 
     EXPECT_EQ(store.get<int>("a"), 2);
-    EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(blocked), EndsWith("Not a directory"))));
+    EXPECT_THAT(log.warnings, ElementsAre("cannot save \"" + blocked + "\": Not a directory"));
     log.warnings.clear();
   }
 }

@@ -1,8 +1,24 @@
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
 #include "engine/nodes/Label.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::UnorderedElementsAreArray;
 
 using FilesTest = EngineTest;
 
@@ -70,6 +86,139 @@ TEST_F(FilesTest, SearchPathsComeBeforeTheResourceRootAndNoNameLeadsOutside) {
 TEST_F(FilesTest, APictureThatCannotBeSavedIsReportedAsSuch) {
   EXPECT_FALSE(director().savePicture(*stage, "shot.png"));
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("shot.png")));
+}
+
+/// Files written in a folder of their own.
+struct FileWriterTest : testing::Test {
+  static mode_t permissions(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+  }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  testing_support::TempFolder folder;
+};
+
+/// What a failure to write a file says.
+std::string writingFailure(const std::string& path, const std::string& cause) {
+  return "cannot write \"" + path + "\": " + cause;
+}
+
+/// The umask for as long as this lives.
+struct ScopedUmask {
+  explicit ScopedUmask(mode_t mask) : kept(umask(mask)) {}
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  ~ScopedUmask() { umask(kept); }
+  mode_t kept;
+};
+
+TEST_F(FileWriterTest, WhatIsPlantedWhereADraftCouldBeIsNeitherWrittenThroughNorWaitedFor) {
+  const std::string victim = folder.write("victim.txt", "victim");
+  const std::vector<std::pair<std::string, std::function<int(const std::string&)>>> plantings{
+      {"link", [&](const std::string& at) { return symlink(victim.c_str(), at.c_str()); }},
+      {"hard link", [&](const std::string& at) { return link(victim.c_str(), at.c_str()); }},
+      {"pipe", [](const std::string& at) { return mkfifo(at.c_str(), 0666); }},
+  };
+  std::vector<std::string> left{"victim.txt"};
+  for (const auto& [kind, plant] : plantings) {
+    const std::string target = folder.path() + "/" + kind + ".txt";
+    // A name that this process's draft of the target once had, and that another user can foresee.
+    const std::string planted = target + "." + std::to_string(getpid()) + ".tmp";
+    ASSERT_EQ(plant(planted), 0) << kind;
+    left.insert(left.end(), {fs::path(target).filename(), fs::path(planted).filename()});
+
+    std::future<void> writing = std::async(std::launch::async, [&target] { writeFile(target, "new"); });
+    if (writing.wait_for(10s) != std::future_status::ready) {
+      ADD_FAILURE() << "the writer waits for a reader of the " << kind;
+      const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      writing.wait();
+      close(reader);
+    }
+    writing.get();
+    EXPECT_EQ(readFile(victim), "victim") << kind;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(planted))) << kind;
+    EXPECT_EQ(readFile(target), "new") << kind;
+  }
+  EXPECT_THAT(names(), UnorderedElementsAreArray(left));
+}
+
+TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUmasks) {
+  const ScopedUmask mask(077);
+  for (const mode_t mode : {0600, 0444, 0640, 0666, 0755}) {
+    const std::string target = folder.write("kept" + std::to_string(mode), "old");
+    ASSERT_EQ(chmod(target.c_str(), mode), 0);
+    writeFile(target, "new");
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(permissions(target), mode) << std::oct << mode;
+  }
+
+  // A link in the file's place is replaced, with the permissions of the file that it leads to, which is left alone.
+  const std::string linked = folder.write("linked", "linked");
+  const std::string link = folder.path() + "/link";
+  ASSERT_EQ(chmod(linked.c_str(), 0640), 0);
+  fs::create_symlink(linked, link);
+  writeFile(link, "new");
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(readFile(link), "new");
+  EXPECT_EQ(permissions(link), 0640);
+  EXPECT_EQ(readFile(linked), "linked");
+
+  for (const auto& [newMask, mode] : std::vector<std::pair<mode_t, mode_t>>{{077, 0600}, {022, 0644}, {0, 0666}}) {
+    const ScopedUmask inner(newMask);
+    const std::string fresh = folder.path() + "/new" + std::to_string(newMask);
+    writeFile(fresh, "new");
+    EXPECT_EQ(permissions(fresh), mode) << std::oct << newMask;
+  }
+}
+
+TEST_F(FileWriterTest, AFailureNamesTheFileAndLeavesNothingBehindAndTheLongestNameIsWritten) {
+  const std::string old = folder.write("old", "old");
+  folder.write("file", "");
+  ASSERT_EQ(mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
+  fs::create_directory(folder.path() + "/folder");
+  struct Case {
+    std::string target;
+    std::string cause;
+  };
+  for (const auto& [target, cause] : std::vector<Case>{
+           {folder.path() + "/absent/list.txt", "No such file or directory"},
+           {folder.path() + "/file/list.txt", "Not a directory"},
+           {folder.path() + "/pipe", "not a regular file"},
+           {folder.path() + "/folder", "Is a directory"},
+           {folder.path() + "/" + std::string(NAME_MAX + 1, 'n'), "File name too long"},
+           {folder.path() + "/", "Is a directory"},
+       }) {
+    try {
+      writeFile(target, "new");
+      ADD_FAILURE() << target << " was written";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(), writingFailure(target, cause));
+      EXPECT_EQ(error.cause(), cause);
+    }
+  }
+
+  // The file may grow no larger than it is, as if the disk were full.
+  rlimit kept{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+  const rlimit full{3, kept.rlim_max};
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  EXPECT_THROW(writeFile(old, "larger"), FileError);
+  setrlimit(RLIMIT_FSIZE, &kept);
+  std::signal(SIGXFSZ, ignored);
+  EXPECT_EQ(readFile(old), "old");
+
+  const std::string longest = std::string(NAME_MAX - 4, 'n') + ".txt";
+  EXPECT_NO_THROW(writeFile(folder.path() + "/" + longest, "new"));
+  EXPECT_THAT(names(), UnorderedElementsAreArray(std::vector<std::string>{longest, "old", "file", "pipe", "folder"}));
+  EXPECT_TRUE(fs::is_empty(folder.path() + "/folder"));
+  EXPECT_EQ(readFile(folder.path() + "/" + longest), "new");
 }
 
 }  // namespace

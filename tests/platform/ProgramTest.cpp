@@ -435,6 +435,31 @@ TEST_F(Arguments, TheListOfScenesPicturesReplacesARegularFileAloneAndInOneStep) 
   }
 }
 
+TEST_F(Arguments, TheListOfScenesPicturesKeepsItsPermissionsGoesThroughNoPlantedLinkAndSaysWhatItCannotWrite) {
+  namespace fs = std::filesystem;
+  const std::string victim = home.write("victim", "victim");
+  const std::string list = home.write("list", "old");
+  constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(list, kReadOnly);
+  // Links where a draft of the list was once made, by the name of the process that wrote it, for the next to start.
+  const int pidMax = std::stoi(engine::readFile("/proc/sys/kernel/pid_max"));
+  const int lastPid = std::stoi(engine::readFile("/proc/sys/kernel/ns_last_pid"));
+  for (int next = 1; next <= std::min(pidMax, 1 << 15); ++next) {
+    fs::create_symlink(victim, list + "." + std::to_string((lastPid + next) % pidMax) + ".tmp");
+  }
+  const Outcome written = run(tool("scene-pictures"), {list});
+  EXPECT_EQ(written.status, 0) << written.errors;
+  EXPECT_EQ(engine::readFile(victim), "victim");
+  EXPECT_TRUE(engine::readFile(list) == engine::readFile(DORNQUILL_CONTENT_DIR "/ScenePictures.txt"));
+  EXPECT_EQ(static_cast<int>(fs::status(list).permissions()), static_cast<int>(kReadOnly));
+
+  const std::string unreachable = home.path() + "/absent/list";
+  const Outcome refused = run(tool("scene-pictures"), {unreachable});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.errors,
+            "dornquill-scene-pictures: cannot write \"" + unreachable + "\": No such file or directory\n");
+}
+
 /// The real program at its title screen, with a viewer that notes what it is given, complains and fails, as the
 /// desktop's opener does when there is no program to show a picture.
 class Playing : public Program {
@@ -488,7 +513,7 @@ TEST_F(Playing, AScreenshotIsSharedOnlyIfItWasSaved) {
   const auto pressShare = [this] { screen.click({78, 968}); };
   const std::string picture = home.path() + "/dornquill/Image_Save.png";
   std::filesystem::create_directory(picture);
-  ASSERT_TRUE(until("cannot save \"" + picture, pressShare));
+  ASSERT_TRUE(until("cannot save \"" + picture + "\": Is a directory", pressShare));
   ASSERT_TRUE(game.prints("showMore"));
   EXPECT_THAT(game.output(), Not(HasSubstr("SaveImageAndroidJNI")));
 
