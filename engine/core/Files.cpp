@@ -51,7 +51,7 @@ void writeFile(const std::string& path, std::string_view bytes) {
 
   // Named after the process, as a second copy of the program may be writing the same file.
   const std::string draft = path + "." + std::to_string(getpid()) + ".tmp";
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(draft.c_str(), "wb"), std::fclose);
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(draft.c_str(), "wbe"), std::fclose);
   if (file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0 &&
       std::rename(draft.c_str(), path.c_str()) == 0) {
     return;
