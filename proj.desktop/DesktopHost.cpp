@@ -48,6 +48,8 @@ void DesktopHost::share(std::string path) {
   posix_spawn_file_actions_init(&streams);
   posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+  // Nor any other descriptor: one that the game was started with, or that a library beneath it opened, may stay open.
+  posix_spawn_file_actions_addclosefrom_np(&streams, STDERR_FILENO + 1);
   const std::array<char*, 3> arguments{viewer_.data(), path.data(), nullptr};
   pid_t viewer = 0;
   const int error = posix_spawnp(&viewer, viewer_.c_str(), &streams, nullptr, arguments.data(), environ);

@@ -7,7 +7,8 @@
 namespace dornquill::desktop {
 
 /// Plays the Java side's role. Sharing opens the picture in a viewer; everything else ends in the log.
-/// The viewer's own output is dropped: if it fails, one warning says so.
+/// The viewer gets the game's standard input and nothing else of the game's. Its own output is dropped: if it fails,
+/// one warning says so.
 class DesktopHost final : public engine::Host {
  public:
   /// `viewer` is a program that takes a picture's path.

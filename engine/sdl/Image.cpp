@@ -82,7 +82,7 @@ void bleedEdges(Image& image) {
 }  // namespace
 
 Surface decodePng(const std::string& path) {
-  const Owned<SDL_RWops, SDL_RWclose> file(checked(SDL_RWFromFile(path.c_str(), "rb")));
+  const Owned<SDL_RWops, SDL_RWclose> file(openToRead(path));
   return Surface(checked(IMG_LoadPNG_RW(file.get())));
 }
 

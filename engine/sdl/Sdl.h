@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <SDL.h>
@@ -25,6 +28,16 @@ template <class Error = FileError, class T>
 T* checked(T* made) {
   if (!made) throw Error(SDL_GetError());
   return made;
+}
+
+/// A file to read through SDL. Unlike SDL_RWFromFile's, its descriptor is closed in a program that the game starts.
+/// Throws FileError.
+inline SDL_RWops* openToRead(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rbe");
+  if (!file) throw FileError(std::strerror(errno));
+  SDL_RWops* read = SDL_RWFromFP(file, SDL_TRUE);
+  if (!read) std::fclose(file);
+  return checked(read);
 }
 
 /// Waits until all that the renderer was asked to draw is drawn.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <list>
 #include <vector>
 
@@ -36,7 +37,7 @@ class ChunkCache {
     if (const auto found = std::ranges::find(entries_, path, &Entry::path); found != entries_.end()) {
       entries_.splice(entries_.begin(), entries_, found);
     } else {
-      entries_.push_front({path, Chunk(sdl::checked(Mix_LoadWAV(path.c_str())), Mix_FreeChunk)});
+      entries_.push_front({path, Chunk(sdl::checked(Mix_LoadWAV_RW(sdl::openToRead(path), 1)), Mix_FreeChunk)});
       bytes_ += entries_.front().chunk->alen;
     }
     Chunk chunk = entries_.front().chunk;
@@ -104,7 +105,10 @@ class Mixer final : public AudioDevice {
   void setEffectsPaused(bool paused) override { (paused ? Mix_Pause : Mix_Resume)(kAllChannels); }
 
   void playMusic(const std::string& path) override {
-    music_.reset(sdl::checked(Mix_LoadMUS(path.c_str())));
+    // As Mix_LoadMUS does, which opens the file without close-on-exec: an MP3 by its name, the rest by their bytes.
+    const bool mp3 = SDL_strcasecmp(std::filesystem::path(path).extension().c_str(), ".mp3") == 0;
+    const Mix_MusicType type = mp3 ? MUS_MP3 : MUS_NONE;
+    music_.reset(sdl::checked(Mix_LoadMUSType_RW(sdl::openToRead(path), type, 1)));
     if (Mix_PlayMusic(music_.get(), kForever) != 0) throw FileError(SDL_GetError());
   }
 

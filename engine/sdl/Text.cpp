@@ -57,7 +57,7 @@ Surface placeInBox(SDL_Surface& lines, const TextStyle& style) {
 
 Owned<TTF_Font, TTF_CloseFont> openFont(const std::string& fontPath, int fontSize) {
   if (TTF_WasInit() == 0) TTF_Init();
-  return Owned<TTF_Font, TTF_CloseFont>(checked(TTF_OpenFont(fontPath.c_str(), fontSize)));
+  return Owned<TTF_Font, TTF_CloseFont>(checked(TTF_OpenFontRW(openToRead(fontPath), 1, fontSize)));
 }
 
 std::mutex fontLibrary;

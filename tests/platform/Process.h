@@ -28,6 +28,7 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process();
 
+  pid_t id() const { return id_; }
   /// Standard output and standard error so far.
   std::string output() const;
   /// Waits until the program prints a text, after the last one that was waited for.

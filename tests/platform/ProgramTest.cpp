@@ -1,13 +1,18 @@
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 #include <tuple>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -460,8 +465,41 @@ TEST_F(Arguments, TheListOfScenesPicturesKeepsItsPermissionsGoesThroughNoPlanted
             "dornquill-scene-pictures: cannot write \"" + unreachable + "\": No such file or directory\n");
 }
 
-/// The real program at its title screen, with a viewer that notes what it is given, complains and fails, as the
-/// desktop's opener does when there is no program to show a picture.
+/// The descriptors that a process has open, each with what it leads to.
+std::map<int, std::string> openDescriptors(pid_t process) {
+  std::map<int, std::string> descriptors;
+  std::error_code ended;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", ended)) {
+    descriptors.emplace(std::stoi(entry.path().filename()), std::filesystem::read_symlink(entry.path(), ended));
+  }
+  return descriptors;
+}
+
+/// Whether a process's descriptor is closed in the programs that it starts; nothing if it is closed already.
+std::optional<bool> closesOnExec(pid_t process, int descriptor) {
+  std::ifstream info("/proc/" + std::to_string(process) + "/fdinfo/" + std::to_string(descriptor));
+  for (std::string field; info >> field;) {
+    if (int flags = 0; field == "flags:" && info >> std::oct >> flags) return (flags & O_CLOEXEC) != 0;
+  }
+  return std::nullopt;
+}
+
+/// A file that this program opens without close-on-exec, so that the programs that it starts have it open too.
+class InheritedFile {
+ public:
+  explicit InheritedFile(const std::string& path) : descriptor_(open(path.c_str(), O_RDONLY)) {
+    if (descriptor_ == -1) throw std::runtime_error("cannot open " + path);
+  }
+  InheritedFile(const InheritedFile&) = delete;
+  InheritedFile& operator=(const InheritedFile&) = delete;
+  ~InheritedFile() { close(descriptor_); }
+
+ private:
+  int descriptor_;
+};
+
+/// The real program at its title screen, with its music playing, and with a viewer that notes what it is given,
+/// complains and fails, as the desktop's opener does when there is no program to show a picture.
 class Playing : public Program {
  protected:
   void SetUp() override {
@@ -480,9 +518,14 @@ class Playing : public Program {
     return AssertionResult(logged) << game.output();
   }
 
+  static constexpr engine::Vec2 kShareButton{78, 968};
+
   ScopedVariable path{"PATH", home.path() + ":" + std::getenv("PATH")};
   VirtualScreen screen{1280, 1024};
-  Process game = start(screen.variable(), {"--verbose"});
+  // The game has a descriptor that is not its own and stays open across exec, as one of a library's may.
+  std::string inheritedPath = home.write("inherited", "");
+  InheritedFile inherited{inheritedPath};
+  Process game = start(screen.variable(), {"--verbose"}, {"SDL_AUDIODRIVER=dummy"});
 };
 
 TEST_F(Playing, TheMouseLeadsThroughAFirstToolAndEscapeLeadsBack) {
@@ -510,7 +553,7 @@ TEST_F(Playing, TheMouseLeadsThroughAFirstToolAndEscapeLeadsBack) {
 }
 
 TEST_F(Playing, AScreenshotIsSharedOnlyIfItWasSaved) {
-  const auto pressShare = [this] { screen.click({78, 968}); };
+  const auto pressShare = [this] { screen.click(kShareButton); };
   const std::string picture = home.path() + "/dornquill/Image_Save.png";
   std::filesystem::create_directory(picture);
   ASSERT_TRUE(until("cannot save \"" + picture + "\": Is a directory", pressShare));
@@ -523,6 +566,42 @@ TEST_F(Playing, AScreenshotIsSharedOnlyIfItWasSaved) {
   EXPECT_THAT(Pixels::load(picture), FieldsAre(768, 1024, _));
   EXPECT_THAT(game.output(), Not(HasSubstr("no method")));
   EXPECT_TRUE(eventually([&] { return game.children().empty(); }));
+}
+
+TEST_F(Playing, TheViewerGetsTheStandardStreamsAndNothingElseOfTheGames) {
+  // A viewer that stays open while the picture is looked at.
+  std::filesystem::permissions(home.write("xdg-open", "#!/bin/sh\nexec sleep 60\n"), std::filesystem::perms::owner_all);
+  ASSERT_TRUE(until("host: SaveImageAndroidJNI", [this] { screen.click(kShareButton); }));
+  std::vector<pid_t> viewers;
+  // Once it sleeps, the loader has closed what it opened on the way.
+  const auto sleeps = [](pid_t viewer) {
+    long call = -1;
+    std::ifstream("/proc/" + std::to_string(viewer) + "/syscall") >> call;
+    return call == SYS_clock_nanosleep;
+  };
+  ASSERT_TRUE(eventually([&] {
+    viewers = game.children();
+    return !viewers.empty() && std::ranges::all_of(viewers, sleeps);
+  }));
+
+  // The game has its music open for as long as it plays, and its own files close on exec whoever starts a program.
+  std::map<std::string, bool> content;
+  for (const auto& [descriptor, target] : openDescriptors(game.id())) {
+    const std::optional<bool> closes = closesOnExec(game.id(), descriptor);
+    if (target.starts_with(DORNQUILL_CONTENT_DIR) && closes) content[target] = *closes;
+  }
+  EXPECT_THAT(content, Contains(Key(EndsWith("/main screen.mp3"))));
+  EXPECT_THAT(content, Each(Pair(_, true)));
+  EXPECT_THAT(openDescriptors(game.id()), Contains(Pair(_, inheritedPath)));
+  for (const pid_t viewer : viewers) {
+    EXPECT_THAT(openDescriptors(viewer), ElementsAre(Key(0), Pair(1, "/dev/null"), Pair(2, "/dev/null")));
+  }
+
+  // A press that came late may have started another.
+  EXPECT_TRUE(eventually([&] {
+    for (const pid_t viewer : game.children()) kill(viewer, SIGTERM);
+    return game.children().empty();
+  }));
 }
 
 }  // namespace
