@@ -127,6 +127,11 @@ void phase1Eyeview1::pickTool() {
   if (step == Step::Cloth) tool()->setPicture("lipsPanelTowel_move.png");
 }
 
+bool phase1Eyeview1::staysInHand(Vec2 point) const {
+  // A pencil that is not under the finger stays where it lies, in hand for the next drag. The other tools go back.
+  return step == Step::Marker && !tool()->contains(point);
+}
+
 void phase1Eyeview1::letGo() {
   PreparationScene::letGo();
   if (step == Step::Tissue) patient->Normal_Expression();

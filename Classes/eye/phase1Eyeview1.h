@@ -13,6 +13,7 @@ class phase1Eyeview1 final : public PreparationScene {
 
  private:
   void pickTool() override;
+  bool staysInHand(Vec2 point) const override;
   void letGo() override;
   /// She stays asleep from the marker's step on.
   void keepAsleep() { patient->Sleeping_Expression(); }

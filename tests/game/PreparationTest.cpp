@@ -197,6 +197,20 @@ TEST(EyePreparation, ATappedTissueGoesBackAndTheTopBarHidesOnlyWhileItMoves) {
   EXPECT_FALSE(see(kShutEyes));
 }
 
+TEST(EyePreparation, EveryToolButThePencilGoesBackWhereverItIsLetGo) {
+  Player player(SceneId::phase1Eyeview1);
+  for (int step = kTissue; step <= kCloth; ++step) {
+    SCOPED_TRACE(step);
+    playUpTo(player, step);
+    if (step == kMarker) continue;
+    const auto before = picturesAroundHer();
+    pickUp(player);
+    player.dragTo(kBesideHer);
+    player.up(kBesideHer + Vec2{300, 0});
+    EXPECT_EQ(picturesAroundHer(), before);
+  }
+}
+
 TEST(EyePreparation, ThePencilDrawsOnlyToTheRightAndResumesFromTheHeadOfTheLine) {
   Player player(SceneId::phase1Eyeview1);
   playUpTo(player, kMarker);
@@ -263,9 +277,10 @@ TEST(NosePreparation, ATissueLiftedOffItsBoxStaysInHandAndItsBadgeKeepsOffTheChe
   EXPECT_TRUE(player.waitUntil([] { return isDone(kTissue); }, 2.2));
 }
 
-/// A tool of the nose's panel that is let go where its box does not hold the finger.
+/// A tool that is let go where its box does not hold the finger.
 struct LetGoBeside {
   std::string_view name;
+  SceneId scene;
   int step;
   std::string_view carried;  ///< its picture while it is in hand
   Vec2 lift;                 ///< where the finger lifts, from where it was last
@@ -275,20 +290,23 @@ void PrintTo(const LetGoBeside& tool, std::ostream* out) {
   *out << tool.name;
 }
 
-class NoseToolLetGoBeside : public testing::TestWithParam<LetGoBeside> {
+class ToolLetGoBeside : public testing::TestWithParam<LetGoBeside> {
  protected:
-  Player player{SceneId::Phase4_Nose1};
+  Player player{GetParam().scene};
 };
 
-INSTANTIATE_TEST_SUITE_P(, NoseToolLetGoBeside,
-                         testing::Values(LetGoBeside{"Tissue", kTissue, "p1tissueBig.png", {300, 0}},
-                                         LetGoBeside{"Syringe", kSyringe, "p1syringe_3.png", {300, 0}},
-                                         // It rides above the finger, so that an ordinary lift is beside it.
-                                         LetGoBeside{"Pencil", kMarker, "p1pencil_icon_use_nose.png", {0, 0}},
-                                         LetGoBeside{"Cloth", kCloth, "p1towel_icon_move.png", {300, 0}}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , ToolLetGoBeside,
+    testing::Values(LetGoBeside{"NoseTissue", SceneId::Phase4_Nose1, kTissue, "p1tissueBig.png", {300, 0}},
+                    LetGoBeside{"NoseSyringe", SceneId::Phase4_Nose1, kSyringe, "p1syringe_3.png", {300, 0}},
+                    // It rides above the finger, so that an ordinary lift is beside it.
+                    LetGoBeside{"NosePencil", SceneId::Phase4_Nose1, kMarker, "p1pencil_icon_use_nose.png", {0, 0}},
+                    LetGoBeside{"NoseCloth", SceneId::Phase4_Nose1, kCloth, "p1towel_icon_move.png", {300, 0}},
+                    // It rides a little above the finger, which an ordinary lift stays under.
+                    LetGoBeside{"EyePencil", SceneId::phase1Eyeview1, kMarker, "p1pencil.png", {200, 0}}),
+    testing::PrintToStringParamName());
 
-TEST_P(NoseToolLetGoBeside, StaysWhereItLiesInHandAndTheNextDragFromItMovesItOn) {
+TEST_P(ToolLetGoBeside, StaysWhereItLiesInHandAndTheNextDragFromItMovesItOn) {
   const LetGoBeside& tool = GetParam();
   playUpTo(player, tool.step);
   pickUp(player);
