@@ -57,9 +57,7 @@ TEST_F(BandageRemoval, EachSlideTakesItsBandageOffAndOnlyTheLastSiteIsNoted) {
     SCOPED_TRACE(site);
     const Slide slide = watchHints(player).slide.value();
     player.down(slide.from);
-    // A quick finger is seen only twice on its way.
-    player.move(mix(slide.from, slide.to, 0.4f));
-    player.move(slide.to);
+    followSlide(player, slide);
     player.lift();
     ASSERT_FALSE(see(numbered("ph5_bandage%d.png", site)));
     EXPECT_EQ(finishedSteps(kBandageView).size(), site == 8 ? 1 : 0);
@@ -121,6 +119,36 @@ TEST_F(BandageRemoval, FiftyRubsOnTheStitchesMayBeSpreadOverSeveralDrags) {
   EXPECT_TRUE(see("ph5_stiches1.png"));
   moveTo(kOnStitches);
   EXPECT_FALSE(see("ph5_stiches1.png"));
+}
+
+TEST(BandagePull, TheThirdComesOffOnlyOnceTheFingerIsPastBothItsLimits) {
+  constexpr Vec2 kBandagePoint{255.21f, 455.09f};
+  constexpr Vec2 kPassing{-19, -14};
+  struct Case {
+    Vec2 offset;  ///< from the bandage point, where the first move after the grab goes
+    bool takesItOff;
+  };
+  for (const auto& [offset, takesItOff] : {
+           Case{kPassing, true},
+           {{-19, -16}, false},  // a little too far down
+           {{-21, -14}, false},  // a little too far left
+       }) {
+    SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+    Player player(SceneId::FatGirlSurgeryViewPart7);
+    player.wait(1.5);
+    for (int move = 0; move < 20 && see("ph5_stiches2.png"); ++move) makeMove(player);
+    ASSERT_FALSE(see("ph5_stiches2.png"));
+    player.wait(1.5);
+    const double grabbed = player.time();
+    player.down(see("ph5_bandage3.png").value().centre());
+    ASSERT_EQ(player.timesHeard("Other button.mp3", grabbed), 1) << "grabbed";
+    player.move(inWindow(kBandagePoint + offset));
+    EXPECT_EQ(!see("ph5_bandage3.png"), takesItOff);
+    if (takesItOff) continue;
+    // It is still held, and comes off at the next move that passes.
+    player.move(inWindow(kBandagePoint + kPassing));
+    EXPECT_FALSE(see("ph5_bandage3.png"));
+  }
 }
 
 TEST_F(BandageRemoval, TheBackKeyInTheLastSecondWinsOverTheNextScene) {
