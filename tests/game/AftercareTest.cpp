@@ -220,20 +220,41 @@ TEST_F(FaceAftercare, TheArrowBobsDownFromItsPlaceAndItsTipTouchesTheRollAllTheW
   EXPECT_GT(lowest, roll.box.y);
 }
 
-TEST_F(FaceAftercare, TheRollReturnsIfLetGoAndLandsAtItsArrowFromAnySide) {
-  pick(kRoll);
-  player.wait(0.2);
-  moveTo({50, 100});
-  player.lift();
-  EXPECT_LT(see(kArrowPicture).value().centre().x, kCentre.x) << "the arrow lingers at the head";
-  player.wait(0.7);
-  EXPECT_TRUE(isTopBarShown());
-  ASSERT_TRUE(standsAt(kRoll, {683, 253}));
-
-  pick(kRoll);
-  player.move(watchHints(player).arrow.value());
-  EXPECT_TRUE(standsAt(kRoll, {60, 593}));
-  EXPECT_TRUE(see("ph6_char_eyeClose.png"));
+TEST(FaceAftercareRoll, GoesOnTheHeadOnlyOnceItMeetsTheLeftCheek) {
+  constexpr Vec2 kHome{683, 253};
+  constexpr Vec2 kLowLeft{100, 253};
+  constexpr Vec2 kBesideTheHead{100, 600};
+  struct Case {
+    std::string_view what;
+    std::vector<Vec2> way;  ///< of the finger, at a child's pace; the roll is held 50 points above it
+    bool isPutOn;
+  };
+  // The roll's box is 100 wide: at the finger's x 137.32 its right edge reaches the cheek.
+  for (const auto& [what, way, isPutOn] : {
+           Case{"let go low down", {{50, 100}}, false},
+           {"round below the cheek to beside the head", {kLowLeft, kBesideTheHead}, false},
+           {"just short of the cheek", {kLowLeft, kBesideTheHead, {136, 600}}, false},
+           {"just onto the cheek", {kLowLeft, kBesideTheHead, {139, 600}}, true},
+           {"straight toward the arrow", {{51.55f, 640}}, true},
+       }) {
+    SCOPED_TRACE(what);
+    Player player(SceneId::FaceSurgeryView);
+    player.wait(1.5);
+    player.down(see(kRoll).value().centre());
+    player.wait(0.2);
+    for (const Vec2 place : way) player.dragTo(inWindow(place));
+    EXPECT_EQ(standsAt(kRoll, {60, 593}), isPutOn);
+    player.lift();
+    if (isPutOn) {
+      EXPECT_TRUE(see("ph6_char_eyeClose.png")) << "the eyes close";
+      continue;
+    }
+    const std::optional<Seen> arrow = see(kArrowPicture);
+    EXPECT_TRUE(arrow && arrow->centre().x < kCentre.x) << "the arrow lingers at the head";
+    player.wait(0.7);
+    EXPECT_TRUE(isTopBarShown());
+    EXPECT_TRUE(standsAt(kRoll, kHome));
+  }
 }
 
 TEST_F(FaceAftercare, SevenTapsLayTheStripsAndSevenTakeThemOffInReverse) {
