@@ -14,8 +14,8 @@ constexpr ToolSlot kRollSlot{.place = {683, 253},
                              .returnArrowWait = 0.6f,
                              .oldArrowLingers = true};
 constexpr int kRollZ = 5;
-/// From the left cheek out to the edge of the screen, where the arrow points.
-constexpr Rect kRollTarget{0, 510, 287.32f, 100};
+/// The left cheek. On its way to the arrow beside the head the roll's box meets it, and the roll is put on.
+constexpr Rect kRollTarget{187.32f, 510, 100, 100};
 constexpr Vec2 kRollTargetArrow{51.55f, 685.71f};
 constexpr Vec2 kNose{386, 499.02f};
 

@@ -57,9 +57,7 @@ TEST_F(BandageRemoval, EachSlideTakesItsBandageOffAndOnlyTheLastSiteIsNoted) {
     SCOPED_TRACE(site);
     const Slide slide = watchHints(player).slide.value();
     player.down(slide.from);
-    // A quick finger is seen only twice on its way.
-    player.move(mix(slide.from, slide.to, 0.4f));
-    player.move(slide.to);
+    followSlide(player, slide);
     player.lift();
     ASSERT_FALSE(see(numbered("ph5_bandage%d.png", site)));
     EXPECT_EQ(finishedSteps(kBandageView).size(), site == 8 ? 1 : 0);
@@ -121,6 +119,36 @@ TEST_F(BandageRemoval, FiftyRubsOnTheStitchesMayBeSpreadOverSeveralDrags) {
   EXPECT_TRUE(see("ph5_stiches1.png"));
   moveTo(kOnStitches);
   EXPECT_FALSE(see("ph5_stiches1.png"));
+}
+
+TEST(BandagePull, TheThirdComesOffOnlyOnceTheFingerIsPastBothItsLimits) {
+  constexpr Vec2 kBandagePoint{255.21f, 455.09f};
+  constexpr Vec2 kPassing{-19, -14};
+  struct Case {
+    Vec2 offset;  ///< from the bandage point, where the first move after the grab goes
+    bool takesItOff;
+  };
+  for (const auto& [offset, takesItOff] : {
+           Case{kPassing, true},
+           {{-19, -16}, false},  // a little too far down
+           {{-21, -14}, false},  // a little too far left
+       }) {
+    SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+    Player player(SceneId::FatGirlSurgeryViewPart7);
+    player.wait(1.5);
+    for (int move = 0; move < 20 && see("ph5_stiches2.png"); ++move) makeMove(player);
+    ASSERT_FALSE(see("ph5_stiches2.png"));
+    player.wait(1.5);
+    const double grabbed = player.time();
+    player.down(see("ph5_bandage3.png").value().centre());
+    ASSERT_EQ(player.timesHeard("Other button.mp3", grabbed), 1) << "grabbed";
+    player.move(inWindow(kBandagePoint + offset));
+    EXPECT_EQ(!see("ph5_bandage3.png"), takesItOff);
+    if (takesItOff) continue;
+    // It is still held, and comes off at the next move that passes.
+    player.move(inWindow(kBandagePoint + kPassing));
+    EXPECT_FALSE(see("ph5_bandage3.png"));
+  }
 }
 
 TEST_F(BandageRemoval, TheBackKeyInTheLastSecondWinsOverTheNextScene) {
@@ -192,20 +220,41 @@ TEST_F(FaceAftercare, TheArrowBobsDownFromItsPlaceAndItsTipTouchesTheRollAllTheW
   EXPECT_GT(lowest, roll.box.y);
 }
 
-TEST_F(FaceAftercare, TheRollReturnsIfLetGoAndLandsAtItsArrowFromAnySide) {
-  pick(kRoll);
-  player.wait(0.2);
-  moveTo({50, 100});
-  player.lift();
-  EXPECT_LT(see(kArrowPicture).value().centre().x, kCentre.x) << "the arrow lingers at the head";
-  player.wait(0.7);
-  EXPECT_TRUE(isTopBarShown());
-  ASSERT_TRUE(standsAt(kRoll, {683, 253}));
-
-  pick(kRoll);
-  player.move(watchHints(player).arrow.value());
-  EXPECT_TRUE(standsAt(kRoll, {60, 593}));
-  EXPECT_TRUE(see("ph6_char_eyeClose.png"));
+TEST(FaceAftercareRoll, GoesOnTheHeadOnlyOnceItMeetsTheLeftCheek) {
+  constexpr Vec2 kHome{683, 253};
+  constexpr Vec2 kLowLeft{100, 253};
+  constexpr Vec2 kBesideTheHead{100, 600};
+  struct Case {
+    std::string_view what;
+    std::vector<Vec2> way;  ///< of the finger, at a child's pace; the roll is held 50 points above it
+    bool isPutOn;
+  };
+  // The roll's box is 100 wide: at the finger's x 137.32 its right edge reaches the cheek.
+  for (const auto& [what, way, isPutOn] : {
+           Case{"let go low down", {{50, 100}}, false},
+           {"round below the cheek to beside the head", {kLowLeft, kBesideTheHead}, false},
+           {"just short of the cheek", {kLowLeft, kBesideTheHead, {136, 600}}, false},
+           {"just onto the cheek", {kLowLeft, kBesideTheHead, {139, 600}}, true},
+           {"straight toward the arrow", {{51.55f, 640}}, true},
+       }) {
+    SCOPED_TRACE(what);
+    Player player(SceneId::FaceSurgeryView);
+    player.wait(1.5);
+    player.down(see(kRoll).value().centre());
+    player.wait(0.2);
+    for (const Vec2 place : way) player.dragTo(inWindow(place));
+    EXPECT_EQ(standsAt(kRoll, {60, 593}), isPutOn);
+    player.lift();
+    if (isPutOn) {
+      EXPECT_TRUE(see("ph6_char_eyeClose.png")) << "the eyes close";
+      continue;
+    }
+    const std::optional<Seen> arrow = see(kArrowPicture);
+    EXPECT_TRUE(arrow && arrow->centre().x < kCentre.x) << "the arrow lingers at the head";
+    player.wait(0.7);
+    EXPECT_TRUE(isTopBarShown());
+    EXPECT_TRUE(standsAt(kRoll, kHome));
+  }
 }
 
 TEST_F(FaceAftercare, SevenTapsLayTheStripsAndSevenTakeThemOffInReverse) {
