@@ -109,14 +109,26 @@ void phase1Eye_view2::onTouchesMoved(Vec2 point) {
 void phase1Eye_view2::onTouchesEnded(Vec2 point) {
   logTouch(point);
   const bool wasHeld = std::exchange(held, false);
+  if (step == Step::Cotton) releaseCotton();
+  // Before the step's own release, which may bring its hint back.
+  if (cottonIcon->contains(point) && !keepsLashHints(point, wasHeld)) releaseOnCotton();
   switch (step) {
-    case Step::Cotton: return releaseCotton(point);
+    case Step::Cotton:
+    case Step::Done: return;
     case Step::Laser: return releaseLaser(wasHeld);
     case Step::Cream: return releaseCream();
     case Step::Scissors: return releaseScissors();
     case Step::Lashes: return releaseLashes(point, wasHeld);
-    case Step::Done: return;
   }
+}
+
+void phase1Eye_view2::releaseOnCotton() {
+  if (cottonIcon->opacity() == kOpaque) {
+    enableTool(cottonIcon);
+    panelHand->pointFrom(onPanel(90, 280));
+  }
+  returnCotton();
+  hideHints();
 }
 
 void phase1Eye_view2::pickUp(std::string_view prompt) {
@@ -169,12 +181,9 @@ void phase1Eye_view2::dragCotton(Vec2 point) {
   playGated("cotton rub.mp3", kGateTime);
 }
 
-void phase1Eye_view2::releaseCotton(Vec2 point) {
+void phase1Eye_view2::releaseCotton() {
   returnCotton();
   putBack();
-  if (!cottonIcon->contains(point)) return;
-  enableTool(cottonIcon);
-  panelHand->pointFrom(onPanel(90, 280));
 }
 
 void phase1Eye_view2::returnCotton() {
@@ -268,7 +277,12 @@ void phase1Eye_view2::releaseLashes(Vec2 point, bool wasHeld) {
   newLashes->setPosition(kParked);
 }
 
+bool phase1Eye_view2::keepsLashHints(Vec2 point, bool wasHeld) const {
+  return step == Step::Lashes && wasHeld && point != lashesMovedAt && lashesMovedAt != kLashesHome;
+}
+
 void phase1Eye_view2::finishLashes() {
+  panelHand->hide();  // There is nothing left to take from the panel.
   audio().playEffect("eye lash select.mp3");
   audio().playEffect("WOW MY EYES LOOK BEAUTIFUL .mp3");
   newLashes->setPosition(kParked);

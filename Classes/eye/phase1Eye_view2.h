@@ -29,6 +29,8 @@ class phase1Eye_view2 final : public SurgeryScene {
   void onTouchDown(Vec2 point) override;
   void onTouchesMoved(Vec2 point) override;
   void onTouchesEnded(Vec2 point) override;
+  /// A lift on the cotton's place in the panel, in any step, clears the hints and sends the cotton home.
+  void releaseOnCotton();
 
   /// What every pick from the panel does.
   void pickUp(std::string_view prompt);
@@ -41,7 +43,7 @@ class phase1Eye_view2 final : public SurgeryScene {
 
   void pickCotton();
   void dragCotton(Vec2 point);
-  void releaseCotton(Vec2 point);
+  void releaseCotton();
   void returnCotton();
   void finishCotton();
 
@@ -72,6 +74,8 @@ class phase1Eye_view2 final : public SurgeryScene {
   void dragLashes(Vec2 point);
   /// The lashes go back only when the finger lifts where it last moved them; elsewhere they stay in hand.
   void releaseLashes(Vec2 point, bool wasHeld);
+  /// Whether a lift leaves lashes that have moved in hand: then their badge and ring are all that shows the way on.
+  bool keepsLashHints(Vec2 point, bool wasHeld) const;
   void finishLashes();
   void game_complete() { endLevel(nextButton); }
 

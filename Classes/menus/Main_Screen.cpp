@@ -177,6 +177,10 @@ void Main_Screen::applySwitches() {
 
 void Main_Screen::pressShare() {
   holdGuard(2.0f);
+  // The press ends the button's pulse. A button pressed on its way up is put where it would have come to rest.
+  shareButton->stopActions();
+  shareButton->setRotation(0);
+  shareButton->setPosition(kShareRest);
   TapSound();
   lockInput();
   demoClass::QorvPromotion_HideMoreButton();

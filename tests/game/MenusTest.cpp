@@ -26,6 +26,8 @@ constexpr std::string_view kNext = "LV_Next.png";
 constexpr Vec2 kSurgeonsFace = inWindow({355, 500});
 constexpr Vec2 kCardCentre = inWindow({384, 552});
 constexpr double kTitleEntrance = 3;
+/// From the end of the title's entrance to a moment when none of the small buttons pulses.
+constexpr double kBetweenPulses = 0.5;
 
 /// The cards in sight, and the arrows that are not greyed.
 std::vector<std::string> carousel() {
@@ -204,10 +206,13 @@ TEST_F(Sharing, SavesTheScreenWithoutItsButtonsAndHandsItOn) {
 }
 
 TEST_F(Sharing, LeavesTheScreenAsItWouldHaveBeen) {
+  // Between two of the small buttons' pulses, since the press ends the share button's.
   arrive();
+  player->wait(kBetweenPulses);
   player->tap({10, 10});
   const std::string undisturbed = pngOf(director().draw());
   arrive();
+  player->wait(kBetweenPulses);
   player->tapOn(kShare);
   EXPECT_TRUE(pngOf(director().draw()) == undisturbed);
 }
