@@ -32,8 +32,8 @@ constexpr Arrow kLegArrow = arrowRight(552.72f, 413.16f);
 
 constexpr Site kHand{
     .entry = {.hand = {590, 748.61f}, .target = {550, 740, 200, 200}},
-    .arrows = {arrowDown(599.65f, 783.55f), kHandArrow, kHandArrow, kHandArrow, kHandArrow,
-               arrowRight(505.8f, 635.8f), kHandArrow, kHandArrow},
+    .arrows = {arrowDown(599.65f, 783.55f), kHandArrow, kHandArrow, kHandArrow, kHandArrow, arrowRight(505.8f, 635.8f),
+               kHandArrow, kHandArrow},
     .wound = {.line = {"ph5_left_stomach_line.png", {579, 700}},
               .opening = {"ph5_LStomach_Uinjury.png", {582, 704}},
               .cover = {"ph5_LStomach_Uinjury_1.png", {584, 703}},

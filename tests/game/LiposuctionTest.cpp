@@ -324,28 +324,71 @@ constexpr float kTip = 5;
 /// Where the needle's arrow ends beside its target, the tip reaches further.
 constexpr float kWideTip = 40;
 
-INSTANTIATE_TEST_SUITE_P(
-    , TipOnTarget,
-    testing::Values(
-        ProbeCase{"Overview", SceneId::FatGirlSurgeryView, kStoryView, kSyringe, {278.17f, 480.05f, 50, 50},
-                  kSyringeTip, kTip},
-        ProbeCase{"UpperStomachSyringe", SceneId::FatGirlSurgeryView, kUpperLeftStomachView, kSyringe,
-                  {608.63f, 665.75f, 50, 50}, kSyringeTip, kTip},
-        ProbeCase{"LowerStomachSyringe", SceneId::FatGirlSurgeryView, kLowerLeftStomachView, kSyringe,
-                  {570.69f, 554.93f, 50, 50}, kSyringeTip, kTip},
-        ProbeCase{"HandSyringe", SceneId::FatGirlSurgeryViewPart3, kRightHandView, kSyringe,
-                  {578.68f, 736.63f, 50, 50}, kSyringeTip, kTip},
-        ProbeCase{"LegSyringe", SceneId::FatGirlSurgeryViewPart5, kRightLegView, kSyringe, {628.6f, 413.16f, 50, 50},
-                  kSyringeTip, kTip},
-        ProbeCase{"HandNeedle", SceneId::FatGirlSurgeryViewPart3, kRightHandView, kNeedle,
-                  {570.69f, 638.79f, 50, 50}, kNeedleTip, kTip},
-        ProbeCase{"LowerStomachNeedle", SceneId::FatGirlSurgeryView, kLowerLeftStomachView, kNeedle,
-                  {553.72f, 530.97f, 50, 50}, kNeedleTip, kTip},
-        ProbeCase{"UpperStomachNeedle", SceneId::FatGirlSurgeryView, kUpperLeftStomachView, kNeedle,
-                  {614.62f, 597.86f, 50, 50}, kNeedleTip, kWideTip},
-        ProbeCase{"LegNeedle", SceneId::FatGirlSurgeryViewPart5, kRightLegView, kNeedle, {635.59f, 358.25f, 50, 50},
-                  {-110, 0}, kWideTip}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, TipOnTarget,
+                         testing::Values(ProbeCase{"Overview",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kStoryView,
+                                                   kSyringe,
+                                                   {278.17f, 480.05f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"UpperStomachSyringe",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kUpperLeftStomachView,
+                                                   kSyringe,
+                                                   {608.63f, 665.75f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"LowerStomachSyringe",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kLowerLeftStomachView,
+                                                   kSyringe,
+                                                   {570.69f, 554.93f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"HandSyringe",
+                                                   SceneId::FatGirlSurgeryViewPart3,
+                                                   kRightHandView,
+                                                   kSyringe,
+                                                   {578.68f, 736.63f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"LegSyringe",
+                                                   SceneId::FatGirlSurgeryViewPart5,
+                                                   kRightLegView,
+                                                   kSyringe,
+                                                   {628.6f, 413.16f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"HandNeedle",
+                                                   SceneId::FatGirlSurgeryViewPart3,
+                                                   kRightHandView,
+                                                   kNeedle,
+                                                   {570.69f, 638.79f, 50, 50},
+                                                   kNeedleTip,
+                                                   kTip},
+                                         ProbeCase{"LowerStomachNeedle",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kLowerLeftStomachView,
+                                                   kNeedle,
+                                                   {553.72f, 530.97f, 50, 50},
+                                                   kNeedleTip,
+                                                   kTip},
+                                         ProbeCase{"UpperStomachNeedle",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kUpperLeftStomachView,
+                                                   kNeedle,
+                                                   {614.62f, 597.86f, 50, 50},
+                                                   kNeedleTip,
+                                                   kWideTip},
+                                         ProbeCase{"LegNeedle",
+                                                   SceneId::FatGirlSurgeryViewPart5,
+                                                   kRightLegView,
+                                                   kNeedle,
+                                                   {635.59f, 358.25f, 50, 50},
+                                                   {-110, 0},
+                                                   kWideTip}),
+                         testing::PrintToStringParamName());
 
 TEST_P(TipOnTarget, PlacesTheToolWhenTheTipReachesTheTargetAndNotWhenItStopsShort) {
   const ProbeCase& probe = GetParam();
@@ -381,16 +424,15 @@ constexpr Vec2 kLegScalpelArrow{569.69f, 491.04f};
 /// Not where the upper stomach's arrow first stood, further left, from where the blade could not reach the target.
 constexpr Vec2 kUpperStomachScalpelArrow{580, 740};
 
-INSTANTIATE_TEST_SUITE_P(, ScalpelArrow,
-                         testing::Values(ArrowCase{SceneId::FatGirlSurgeryViewPart3, kRightHandView, kHandScalpelArrow},
-                                         ArrowCase{SceneId::FatGirlSurgeryViewPart4, kLeftHandView, kHandScalpelArrow},
-                                         ArrowCase{SceneId::FatGirlSurgeryViewPart5, kRightLegView, kLegScalpelArrow},
-                                         ArrowCase{SceneId::FatGirlSurgeryViewPart6, kLeftLegView, kLegScalpelArrow},
-                                         ArrowCase{SceneId::FatGirlSurgeryView, kUpperLeftStomachView,
-                                                   kUpperStomachScalpelArrow},
-                                         ArrowCase{SceneId::FatGirlSurgeryViewPart2, kUpperRightStomachView,
-                                                   kUpperStomachScalpelArrow}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , ScalpelArrow,
+    testing::Values(ArrowCase{SceneId::FatGirlSurgeryViewPart3, kRightHandView, kHandScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart4, kLeftHandView, kHandScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart5, kRightLegView, kLegScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart6, kLeftLegView, kLegScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryView, kUpperLeftStomachView, kUpperStomachScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart2, kUpperRightStomachView, kUpperStomachScalpelArrow}),
+    testing::PrintToStringParamName());
 
 TEST_P(ScalpelArrow, ShowsWhereToTakeTheScalpelAndAFingerHeldAtItsTipLaysItThere) {
   Player player{GetParam().scene};
@@ -439,9 +481,8 @@ TEST_P(OpenChecklist, ShowsTheFirstHintAboveItOrBelowItAndStillClosesByItsButton
   player.wait(2);
   const std::vector<Seen> shown = seeAll();
   const auto board = std::ranges::find(shown, GetParam().board, &Seen::name);
-  const auto hint = std::ranges::find_if(shown, [](const Seen& seen) {
-    return seen.name == kHandPicture || seen.name == kArrowPicture;
-  });
+  const auto hint = std::ranges::find_if(
+      shown, [](const Seen& seen) { return seen.name == kHandPicture || seen.name == kArrowPicture; });
   ASSERT_NE(board, shown.end());
   ASSERT_NE(hint, shown.end());
   EXPECT_EQ(hint > board, GetParam().hintsOver);
