@@ -6,6 +6,8 @@ namespace dornquill {
 namespace {
 
 constexpr Vec2 kToolsOffStage{1500, 512};
+/// The overview's open checklist covers its hints.
+constexpr int kHintsUnderBoardZ = 100;
 constexpr Vec2 kSwabRest{703.47f, 680};
 constexpr Rect kSoakingPlace{698.48f, 722.65f, 50, 50};
 constexpr Rect kStomach{366.03f, 491.04f, 100, 100};
@@ -76,6 +78,7 @@ FatGirlSurgeryView::FatGirlSurgeryView()
                    .cutLog = "LSKnife_LW_prgress=%f"},
               },
           .next = SceneId::FatGirlSurgeryViewPart2,
+          .hintsZ = kHintsUnderBoardZ,
       }),
       characterLayer(addChild(PatientFigure::create(PatientFigure::Hair::OverEyes))) {
   patientLayer->hide();

@@ -23,6 +23,8 @@ constexpr auto kLegStitches = std::to_array<Vec2>({
 });
 // clang-format on
 
+constexpr float kWideNeedleTip = 80;
+
 constexpr Arrow kHandArrow = arrowRight(500, 696.7f);
 constexpr Arrow kLegArrow = arrowRight(552.72f, 413.16f);
 
@@ -30,8 +32,8 @@ constexpr Arrow kLegArrow = arrowRight(552.72f, 413.16f);
 
 constexpr Site kHand{
     .entry = {.hand = {590, 748.61f}, .target = {550, 740, 200, 200}},
-    .arrows = {arrowDown(599.65f, 783.55f), arrowRight(555, 770), kHandArrow, kHandArrow, kHandArrow,
-               arrowRight(505.8f, 635.8f), kHandArrow, kHandArrow},
+    .arrows = {arrowDown(599.65f, 783.55f), kHandArrow, kHandArrow, kHandArrow, kHandArrow, arrowRight(505.8f, 635.8f),
+               kHandArrow, kHandArrow},
     .wound = {.line = {"ph5_left_stomach_line.png", {579, 700}},
               .opening = {"ph5_LStomach_Uinjury.png", {582, 704}},
               .cover = {"ph5_LStomach_Uinjury_1.png", {584, 703}},
@@ -65,7 +67,7 @@ constexpr Site kHand{
 
 constexpr Site kLeg{
     .entry = {.hand = {600, 435.13f}, .target = {580, 400, 200, 200}},
-    .arrows = {arrowDown(626.6f, 468.07f), arrowRight(590, 491.04f), kLegArrow, kLegArrow, kLegArrow,
+    .arrows = {arrowDown(626.6f, 468.07f), arrowRight(569.69f, 491.04f), kLegArrow, kLegArrow, kLegArrow,
                arrowRight(552.72f, 350), kLegArrow, kLegArrow},
     .wound = {.line = {"ph5_left_leg_line.png", {630, 414}},
               .opening = {"ph5_Leg_injury.png", {627, 422}},
@@ -89,8 +91,10 @@ constexpr Site kLeg{
     .rubbing = {.cottonTarget = {626.6f, 415.16f, 100, 200},
                 .lotionTarget = {626.6f, 415.16f, 100, 200},
                 .burst = {626.6f, 425.14f}},
+    // The needle's arrow ends 15 points short of its target: a tip brought where it points has to reach that far.
     .stitching = {.needleFromFinger = {-20, 50},
                   .tipFromFinger = {-110, 0},
+                  .tipSide = kWideNeedleTip,
                   .target = {635.59f, 358.25f, 50, 50},
                   .rest = {737, 400},
                   .hand = {700, 359.25f},

@@ -11,7 +11,8 @@ constexpr Vec2 kMirroredBoardShift{665.54f, 40 + I5_Height * 2.9f};
 }  // namespace
 
 LiposuctionScene::LiposuctionScene(Operation plan)
-    : ClinicScene(plan.id, plan.areas.front().view, OverlayZ{}, kTouchRest, plan.facing), operation(std::move(plan)) {
+    : ClinicScene(plan.id, plan.areas.front().view, {.hints = plan.hintsZ}, kTouchRest, plan.facing),
+      operation(std::move(plan)) {
   createSprite(this, "ph5_bg.png", kCentre)->setScaleY(operation.backgroundStretch);
   patientLayer = addChild(std::make_unique<Node>());
   createSprite(patientLayer, operation.closeUp, kCentre);

@@ -16,6 +16,8 @@ class LiposuctionScene : public ClinicScene {
   static constexpr int kBoardZ = 500;
   static constexpr int kBoardOverAllZ = 500000;
   static constexpr float kToolExitTime = 0.3f;
+  /// Until a step first sends them under or over the tools, the hints show above everything, the open checklist too.
+  static constexpr int kHintsOverAllZ = 1000;
 
   /// One of the body's eight areas. Each has its own checklist.
   struct Area {
@@ -33,6 +35,7 @@ class LiposuctionScene : public ClinicScene {
     SceneId next;
     Facing facing = Facing::AsDrawn;
     float backgroundStretch = 1;
+    int hintsZ = kHintsOverAllZ;
   };
 
   explicit LiposuctionScene(Operation plan);

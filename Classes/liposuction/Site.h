@@ -74,9 +74,13 @@ struct Rubbing {
   Vec2 burst;
 };
 
+/// The side of the square that stands in for the tip of the syringe or the needle.
+inline constexpr float kTipSide = 10;
+
 struct Stitching {
   Vec2 needleFromFinger{-50, 50};
   Vec2 tipFromFinger{-140, 0};
+  float tipSide = kTipSide;
   Rect target;
   Vec2 rest;
   Vec2 hand;

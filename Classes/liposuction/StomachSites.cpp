@@ -21,12 +21,15 @@ constexpr auto kLowerStitches = std::to_array<Vec2>({
 });
 // clang-format on
 
+constexpr float kWideNeedleTip = 80;
+
 constexpr Arrow kLowerArrow = arrowRight(512.79f, 548.94f);
 
 }  // namespace
 
 constexpr Site kUpperStomach{
     .entry = {.hand = {619, 663}, .target = {580, 625, 260, 200}},
+    // The scalpel's arrow ends where its blade meets the target; from further left, 33 points short, it cannot.
     .arrows = {arrowDown(608.63f, 709.68f), arrowRight(580, 740), arrowRight(559.71f, 669.74f),
                arrowRight(553.72f, 672.74f), arrowRight(553.72f, 672.74f), arrowRight(570.69f, 674.73f),
                arrowRight(550, 674.73f), arrowRight(550, 674.73f)},
@@ -52,7 +55,9 @@ constexpr Site kUpperStomach{
     .rubbing = {.cottonTarget = {608.63f, 670.74f, 100, 200},
                 .lotionTarget = {608.63f, 670.74f, 100, 200},
                 .burst = {624.6f, 655.76f}},
-    .stitching = {.target = {614.62f, 597.86f, 50, 50},
+    // The needle's arrow ends 34 points above its target: a tip brought where it points has to reach that far.
+    .stitching = {.tipSide = kWideNeedleTip,
+                  .target = {614.62f, 597.86f, 50, 50},
                   .rest = {718, 643},
                   .hand = {680, 616.83f},
                   .lift = {30, 20},

@@ -18,9 +18,8 @@ constexpr GuardedSound kCutSound{"scalpel cut.mp3", 1.83f};
 constexpr Vec2 kHandOnMachineButton{133.41f, 660.76f};
 
 /// Stands in for the tip of the syringe or the needle.
-constexpr Rect probe(Vec2 tip) {
-  constexpr float kSide = 80;
-  return {tip.x - kSide / 2, tip.y - kSide / 2, kSide, kSide};
+constexpr Rect probe(Vec2 tip, float side = kTipSide) {
+  return {tip.x - side / 2, tip.y - side / 2, side, side};
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ void LiposuctionScene::rubWith(const Rect& target, Tick tick, Tool next) {
 void LiposuctionScene::dragNeedle(Vec2 finger) {
   const Stitching& stitching = site().stitching;
   carry(finger + stitching.needleFromFinger);
-  if (!probe(finger + stitching.tipFromFinger).meets(stitching.target)) return;
+  if (!probe(finger + stitching.tipFromFinger, stitching.tipSide).meets(stitching.target)) return;
   interruptWith("be careful while taking stitches.mp3");
   placeTool(stitching.rest);
   askForStitch();

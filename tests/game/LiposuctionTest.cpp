@@ -134,19 +134,19 @@ TEST_P(EachCloseUp, FinishesItsOwnAreasAndHandsOverHalfASecondLater) {
   EXPECT_THAT(player.subjects("missing"), IsEmpty());
 }
 
-TEST_P(EachCloseUp, DoingExactlyWhatAHintShowsWorksAtTheFirstTry) {
+TEST_P(EachCloseUp, WorkingEachToolsEndAboutTheTipOfItsArrowPlacesItAtTheFirstTry) {
   for (const AreaCase& area : GetParam().areas) {
     const double start = player.time();
     const Vec2 fingertip = watchHints(player).tappingHand.value();
     EXPECT_EQ(fingertip.x < kCentre.x, GetParam().mirrored);
     player.tap(fingertip);
     player.wait(1);
-    bringToArrow(player, kSyringe, {242, 9});
+    pickAndCarry(player, see(kSyringe).value().centre());
     player.lift();
     EXPECT_EQ(player.timesHeard("be careful with the injection.mp3", start), 1);
 
     playUntilSeen(player, kScalpel);
-    bringToArrow(player, kScalpel, {309, 27});
+    pickAndCarry(player, see(kScalpel).value().centre());
     player.lift();
     const Slide slide = watchHints(player).slide.value();
     player.down(slide.from);
@@ -158,8 +158,9 @@ TEST_P(EachCloseUp, DoingExactlyWhatAHintShowsWorksAtTheFirstTry) {
     EXPECT_THAT(finishedSteps(area.view), ElementsAre(1, 2));
 
     playUntilSeen(player, kNeedle);
-    bringToArrow(player, kNeedle, {140, 10});
+    pickAndCarry(player, see(kNeedle).value().centre());
     player.lift();
+    EXPECT_EQ(player.timesHeard("be careful while taking stitches.mp3", start), 1);
     // The hand taps on the needle before each stitch, at the same place on it as the needle rises.
     const auto handOnNeedle = [this] { return watchHints(player).tappingHand.value() - see(kNeedle).value().centre(); };
     const Vec2 firstPlace = handOnNeedle();
@@ -247,14 +248,6 @@ TEST_F(RightHand, EachToolReturnsUnderItsArrowWhenLetGoEarly) {
   }
 }
 
-TEST_F(RightHand, TheOpenChecklistCoversTheFirstHint) {
-  player.tapOn(kSmallBoard);
-  player.wait(1);
-  const std::vector<Seen> shown = seeAll();
-  EXPECT_TRUE(std::ranges::find(shown, kHandPicture, &Seen::name) <
-              std::ranges::find(shown, "Injury_Big_Borad_10.png", &Seen::name));
-}
-
 TEST_F(RightHand, AToolCaughtAsItSlidesInStaysWhereItIsPut) {
   player.tap(inWindow({600, 760}));
   ASSERT_TRUE(player.waitUntil([] { return see(kSyringe) && see(kSyringe)->centre().x > 0; }));
@@ -296,6 +289,208 @@ TEST_F(RightHand, FiftyRubsOnTheWoundCountAcrossReleasesAndUnderThePrompt) {
     EXPECT_EQ(finishedSteps(kRightHandView).back(), step);
     player.lift();
   }
+}
+
+/// Plays by the hints until a view runs and one of its tools has come into the panel.
+void playUntilOffered(Player& player, View view, std::string_view tool) {
+  for (int move = 0; move < 200 && gameState.Runnnig_View != view; ++move) makeMove(player);
+  playUntilSeen(player, tool);
+}
+
+/// Where a place of a scene's layer is in the window.
+Vec2 shownAt(Vec2 place, bool mirrored) {
+  return inWindow(mirrored ? Vec2{2 * kCentre.x - place.x, place.y} : place);
+}
+
+struct ProbeCase {
+  std::string_view name;
+  SceneId scene;
+  View view;
+  std::string_view tool;
+  Rect target;
+  Vec2 tipFromFinger;
+  float reach;  ///< of the tip beyond its point: half the side of the square that stands in for it
+};
+
+void PrintTo(const ProbeCase& probeCase, std::ostream* out) {
+  *out << probeCase.name;
+}
+
+class TipOnTarget : public testing::TestWithParam<ProbeCase> {};
+
+constexpr Vec2 kSyringeTip{7, 190};
+constexpr Vec2 kNeedleTip{-140, 0};
+constexpr float kTip = 5;
+/// Where the needle's arrow ends beside its target, the tip reaches further.
+constexpr float kWideTip = 40;
+
+INSTANTIATE_TEST_SUITE_P(, TipOnTarget,
+                         testing::Values(ProbeCase{"Overview",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kStoryView,
+                                                   kSyringe,
+                                                   {278.17f, 480.05f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"UpperStomachSyringe",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kUpperLeftStomachView,
+                                                   kSyringe,
+                                                   {608.63f, 665.75f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"LowerStomachSyringe",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kLowerLeftStomachView,
+                                                   kSyringe,
+                                                   {570.69f, 554.93f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"HandSyringe",
+                                                   SceneId::FatGirlSurgeryViewPart3,
+                                                   kRightHandView,
+                                                   kSyringe,
+                                                   {578.68f, 736.63f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"LegSyringe",
+                                                   SceneId::FatGirlSurgeryViewPart5,
+                                                   kRightLegView,
+                                                   kSyringe,
+                                                   {628.6f, 413.16f, 50, 50},
+                                                   kSyringeTip,
+                                                   kTip},
+                                         ProbeCase{"HandNeedle",
+                                                   SceneId::FatGirlSurgeryViewPart3,
+                                                   kRightHandView,
+                                                   kNeedle,
+                                                   {570.69f, 638.79f, 50, 50},
+                                                   kNeedleTip,
+                                                   kTip},
+                                         ProbeCase{"LowerStomachNeedle",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kLowerLeftStomachView,
+                                                   kNeedle,
+                                                   {553.72f, 530.97f, 50, 50},
+                                                   kNeedleTip,
+                                                   kTip},
+                                         ProbeCase{"UpperStomachNeedle",
+                                                   SceneId::FatGirlSurgeryView,
+                                                   kUpperLeftStomachView,
+                                                   kNeedle,
+                                                   {614.62f, 597.86f, 50, 50},
+                                                   kNeedleTip,
+                                                   kWideTip},
+                                         ProbeCase{"LegNeedle",
+                                                   SceneId::FatGirlSurgeryViewPart5,
+                                                   kRightLegView,
+                                                   kNeedle,
+                                                   {635.59f, 358.25f, 50, 50},
+                                                   {-110, 0},
+                                                   kWideTip}),
+                         testing::PrintToStringParamName());
+
+TEST_P(TipOnTarget, PlacesTheToolWhenTheTipReachesTheTargetAndNotWhenItStopsShort) {
+  const ProbeCase& probe = GetParam();
+  const std::string_view warning =
+      probe.tool == kSyringe ? "be careful with the injection.mp3" : "be careful while taking stitches.mp3";
+  for (const auto& [shortOfTarget, places] : {std::pair{probe.reach - 2, true}, std::pair{probe.reach + 2, false}}) {
+    SCOPED_TRACE(shortOfTarget);
+    Player player{probe.scene};
+    playUntilOffered(player, probe.view, probe.tool);
+    const double start = player.time();
+    const Vec2 tip{probe.target.x - shortOfTarget, probe.target.centre().y};
+    player.down(see(probe.tool).value().centre());
+    player.move({384, 100});
+    player.move(inWindow(tip - probe.tipFromFinger));
+    EXPECT_EQ(player.timesHeard(warning, start), places ? 1 : 0);
+  }
+}
+
+struct ArrowCase {
+  SceneId scene;
+  View view;
+  Vec2 arrow;  ///< where it rests, pointing to the right
+};
+
+void PrintTo(const ArrowCase& arrowCase, std::ostream* out) {
+  *out << nameOf(arrowCase.scene);
+}
+
+class ScalpelArrow : public testing::TestWithParam<ArrowCase> {};
+
+constexpr Vec2 kHandScalpelArrow{500, 696.7f};
+constexpr Vec2 kLegScalpelArrow{569.69f, 491.04f};
+/// Not where the upper stomach's arrow first stood, further left, from where the blade could not reach the target.
+constexpr Vec2 kUpperStomachScalpelArrow{580, 740};
+
+INSTANTIATE_TEST_SUITE_P(
+    , ScalpelArrow,
+    testing::Values(ArrowCase{SceneId::FatGirlSurgeryViewPart3, kRightHandView, kHandScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart4, kLeftHandView, kHandScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart5, kRightLegView, kLegScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart6, kLeftLegView, kLegScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryView, kUpperLeftStomachView, kUpperStomachScalpelArrow},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart2, kUpperRightStomachView, kUpperStomachScalpelArrow}),
+    testing::PrintToStringParamName());
+
+TEST_P(ScalpelArrow, ShowsWhereToTakeTheScalpelAndAFingerHeldAtItsTipLaysItThere) {
+  Player player{GetParam().scene};
+  playUntilOffered(player, GetParam().view, kScalpel);
+  const Vec2 slot = see(kScalpel).value().centre();
+  player.down(slot);
+  const Vec2 tip = watchHints(player).arrow.value();
+  const bool mirrored = GetParam().scene == SceneId::FatGirlSurgeryViewPart4 ||
+                        GetParam().scene == SceneId::FatGirlSurgeryViewPart6 ||
+                        GetParam().scene == SceneId::FatGirlSurgeryViewPart2;
+  // The arrow's tip lies 43 points ahead of its middle, and bobs 15 further.
+  constexpr Vec2 kTipAtFurthest{43 + 15, 0};
+  EXPECT_THAT(tip, IsAt(shownAt(GetParam().arrow + kTipAtFurthest, mirrored), 1));
+  player.move({384, 100});
+  player.move(tip);
+  player.lift();
+  player.wait(kRest);
+  EXPECT_GT(distance(see(kScalpel).value().centre(), slot), 100) << "it stays on the body";
+  EXPECT_TRUE(watchHints(player).slide) << "and the cut is shown";
+}
+
+struct ChecklistCase {
+  SceneId scene;
+  std::string_view board;
+  bool hintsOver;
+};
+
+void PrintTo(const ChecklistCase& checklistCase, std::ostream* out) {
+  *out << nameOf(checklistCase.scene);
+}
+
+class OpenChecklist : public testing::TestWithParam<ChecklistCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , OpenChecklist,
+    testing::Values(ChecklistCase{SceneId::FatGirlSurgeryViewPart3, "Injury_Big_Borad_10.png", true},
+                    ChecklistCase{SceneId::FatGirlSurgeryViewPart6, "Injury_Big_Borad_13.png", true},
+                    ChecklistCase{SceneId::FatGirlSurgeryViewPart2, "Injury_Big_Borad_8.png", true},
+                    ChecklistCase{SceneId::FatGirlSurgeryView, "Injury_Big_Borad_5.png", false}),
+    testing::PrintToStringParamName());
+
+TEST_P(OpenChecklist, ShowsTheFirstHintAboveItOrBelowItAndStillClosesByItsButton) {
+  Player player{GetParam().scene};
+  player.wait(1.5);
+  player.tapOn(kSmallBoard);
+  player.wait(2);
+  const std::vector<Seen> shown = seeAll();
+  const auto board = std::ranges::find(shown, GetParam().board, &Seen::name);
+  const auto hint = std::ranges::find_if(
+      shown, [](const Seen& seen) { return seen.name == kHandPicture || seen.name == kArrowPicture; });
+  ASSERT_NE(board, shown.end());
+  ASSERT_NE(hint, shown.end());
+  EXPECT_EQ(hint > board, GetParam().hintsOver);
+  const Seen close = see("Injury_Borad_Close.png").value();
+  EXPECT_FALSE(hint->box.meets(close.box)) << "the close button stays clear";
+  player.tap(close.centre());
+  player.wait(1);
+  EXPECT_FALSE(see(GetParam().board));
 }
 
 class RightStomach : public SceneTest<SceneId::FatGirlSurgeryViewPart2> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "common/TopBarScene.h"
 #include "widgets/HintAnimation.h"
@@ -126,10 +127,16 @@ std::optional<Seen> frontMostPulsing(const std::vector<Watched>& watched) {
   return last->first;
 }
 
+/// Where a rub about a place goes: from side to side first, then across it the other ways, as a child works a tool
+/// about the spot that a hint shows until it takes.
+Vec2 rubReach(int rub) {
+  constexpr float kEighthTurn = std::numbers::pi_v<float> / 4;
+  const float angle = static_cast<float>(rub / 2 % 4) * kEighthTurn + (rub % 2 == 0 ? 0 : 4 * kEighthTurn);
+  return Vec2{std::cos(angle), std::sin(angle)} * kRubReach;
+}
+
 void rubAt(Player& player, Vec2 place) {
-  for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) {
-    player.dragTo(place + Vec2{rub % 2 == 0 ? kRubReach : -kRubReach, 0});
-  }
+  for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) player.dragTo(place + rubReach(rub));
 }
 
 /// Rubs at a ring. A tool that follows the finger there, as one left in hand does, rubs by its working end instead.
