@@ -155,7 +155,7 @@ std::string readFile(const std::string& path, std::size_t limit) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throwCause();
     if (count == 0) return bytes;
-    if (static_cast<std::size_t>(count) > limit - bytes.size()) throw FileError("it is larger than it may be");
+    if (static_cast<std::size_t>(count) > limit - bytes.size()) throw FileTooLarge("it is larger than it may be");
     bytes.append(chunk.data(), static_cast<std::size_t>(count));
   }
 }
