@@ -1,5 +1,7 @@
+#include <array>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -95,6 +97,19 @@ struct FileWriterTest : testing::Test {
     return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
   }
 
+  /// A group and permissions, as "group mode" in octal.
+  static std::string groupAndPermissions(gid_t group, mode_t mode) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%u %04o", group, mode);
+    return text.data();
+  }
+
+  /// The file's group and permissions.
+  static std::string groupAndPermissions(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? groupAndPermissions(status.st_gid, status.st_mode & 07777) : "absent";
+  }
+
   std::vector<std::string> names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
@@ -175,6 +190,32 @@ TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUmasks) {
     writeFile(fresh, "new");
     EXPECT_EQ(permissions(fresh), mode) << std::oct << newMask;
   }
+}
+
+TEST_F(FileWriterTest, AReplacedFileKeepsItsGroupWhereTheWriterMayGiveIt) {
+  using testing_support::kNobody;
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of a group that is not the writer's own";
+  const ScopedUmask mask(077);
+  // Root may give the draft any group, and the set-group-ID bit with it.
+  for (const mode_t mode : {0660, 02770, 02640}) {
+    const std::string target = folder.write("grouped" + std::to_string(mode), "old");
+    ASSERT_EQ(chown(target.c_str(), 0, kNobody), 0);
+    ASSERT_EQ(chmod(target.c_str(), mode), 0);
+    writeFile(target, "new");
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(groupAndPermissions(target), groupAndPermissions(kNobody, mode));
+  }
+
+  // Another user may not give its draft root's group: the file has the writer's, and no set-group-ID bit for it.
+  ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
+  const std::string rootsGroup = folder.write("roots", "old");
+  ASSERT_EQ(chmod(rootsGroup.c_str(), 02666), 0);
+  EXPECT_EQ(testing_support::asNobody([&] {
+              writeFile(rootsGroup, "new");
+              return groupAndPermissions(rootsGroup);
+            }),
+            groupAndPermissions(kNobody, 0666));
+  EXPECT_EQ(readFile(rootsGroup), "new");
 }
 
 TEST_F(FileWriterTest, AFailureNamesTheFileAndLeavesNothingBehindAndTheLongestNameIsWritten) {
