@@ -1,7 +1,9 @@
 #include <array>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -9,11 +11,30 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/nodes/Label.h"
 #include "tests/engine/EngineTest.h"
+
+namespace {
+
+/// How many of the next draws of random bytes give zeros, so that the name of the writer's next draft is foreseen.
+std::atomic<int> foreseenDraws = 0;
+
+}  // namespace
+
+/// Takes the place of the C library's in this program, for the engine's draws.
+extern "C" ssize_t getrandom(void* buffer, std::size_t length, unsigned int flags) {
+  for (int left = foreseenDraws.load(); left > 0;) {
+    if (foreseenDraws.compare_exchange_weak(left, left - 1)) {
+      std::memset(buffer, 0, length);
+      return static_cast<ssize_t>(length);
+    }
+  }
+  return syscall(SYS_getrandom, buffer, length, flags);
+}
 
 namespace engine {
 namespace {
@@ -133,7 +154,7 @@ struct ScopedUmask {
   mode_t kept;
 };
 
-TEST_F(FileWriterTest, WhatIsPlantedWhereADraftCouldBeIsNeitherWrittenThroughNorWaitedFor) {
+TEST_F(FileWriterTest, WhatIsPlantedWhereTheDraftIsToBeIsNeitherWrittenThroughNorWaitedFor) {
   const std::string victim = folder.write("victim.txt", "victim");
   const std::vector<std::pair<std::string, std::function<int(const std::string&)>>> plantings{
       {"link", [&](const std::string& at) { return symlink(victim.c_str(), at.c_str()); }},
@@ -141,24 +162,43 @@ TEST_F(FileWriterTest, WhatIsPlantedWhereADraftCouldBeIsNeitherWrittenThroughNor
       {"pipe", [](const std::string& at) { return mkfifo(at.c_str(), 0666); }},
   };
   std::vector<std::string> left{"victim.txt"};
-  for (const auto& [kind, plant] : plantings) {
-    const std::string target = folder.path() + "/" + kind + ".txt";
-    // A name that this process's draft of the target once had, and that another user can foresee.
-    const std::string planted = target + "." + std::to_string(getpid()) + ".tmp";
-    ASSERT_EQ(plant(planted), 0) << kind;
-    left.insert(left.end(), {fs::path(target).filename(), fs::path(planted).filename()});
+  // The draft's name is foreseen once, and the writer takes another; or each time, and it gives up.
+  for (const int foreseen : {1, INT_MAX}) {
+    for (const auto& [kind, plant] : plantings) {
+      SCOPED_TRACE(kind + (foreseen == 1 ? " once" : " each time"));
+      const std::string name = kind + std::to_string(foreseen) + ".txt";
+      const std::string target = folder.path() + "/" + name;
+      const std::string planted = folder.path() + "/." + name + ".0000000000000000.tmp";
+      ASSERT_EQ(plant(planted), 0);
+      left.push_back(fs::path(planted).filename());
 
-    std::future<void> writing = std::async(std::launch::async, [&target] { writeFile(target, "new"); });
-    if (writing.wait_for(10s) != std::future_status::ready) {
-      ADD_FAILURE() << "the writer waits for a reader of the " << kind;
-      const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      writing.wait();
-      close(reader);
+      foreseenDraws = foreseen;
+      std::future<std::string> writing = std::async(std::launch::async, [&target] {
+        try {
+          writeFile(target, "new");
+          return std::string();
+        } catch (const FileError& error) {
+          return std::string(error.what());
+        }
+      });
+      if (writing.wait_for(10s) != std::future_status::ready) {
+        ADD_FAILURE() << "the writer waits for a reader";
+        const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writing.wait();
+        close(reader);
+      }
+      const std::string failure = writing.get();
+      foreseenDraws = 0;
+      EXPECT_EQ(readFile(victim), "victim");
+      EXPECT_TRUE(fs::exists(fs::symlink_status(planted)));
+      if (foreseen == 1) {
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(readFile(target), "new");
+        left.push_back(name);
+      } else {
+        EXPECT_EQ(failure, writingFailure(target, "File exists"));
+      }
     }
-    writing.get();
-    EXPECT_EQ(readFile(victim), "victim") << kind;
-    EXPECT_TRUE(fs::exists(fs::symlink_status(planted))) << kind;
-    EXPECT_EQ(readFile(target), "new") << kind;
   }
   EXPECT_THAT(names(), UnorderedElementsAreArray(left));
 }
