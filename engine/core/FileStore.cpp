@@ -49,19 +49,24 @@ std::map<std::string, Store::Value> parseStore(std::string_view text) {
 }
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) {
-  std::error_code ignored;
-  const fs::file_status status = fs::status(path_, ignored);
-  if (!fs::exists(status)) return;
+  if (!isThere(path_)) return;
+  std::string text;
   try {
-    values_ = parseStore(readFile(path_, kLargestStore));
+    text = readFile(path_, kLargestStore);
+  } catch (const FileTooLarge& error) {
+    setAside(error.what());
+    return;
   } catch (const FileError& error) {
-    if (fs::is_regular_file(status)) {
-      setAside(error.what());
-    } else {
-      // A pipe, a device or a folder is someone's own: it is neither read nor replaced.
-      mayWrite_ = false;
-      logWarning("cannot load \"%s\": %s; it is left as it is", path_.c_str(), error.what());
-    }
+    // A pipe, a device, a folder or a file that the user may not read is someone's own, or out of reach, rather than
+    // damaged: it is neither read nor replaced.
+    mayWrite_ = false;
+    logWarning("cannot load \"%s\": %s; it is left as it is", path_.c_str(), error.what());
+    return;
+  }
+  try {
+    values_ = parseStore(text);
+  } catch (const FileError& error) {
+    setAside(error.what());
   }
 }
 

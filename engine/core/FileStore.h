@@ -15,8 +15,8 @@ std::map<std::string, Store::Value> parseStore(std::string_view text);
 /// The most bytes that a store's file may hold. Settings take a few hundred.
 inline constexpr std::size_t kLargestStore = 1 << 20;
 
-/// A store that lasts. A damaged file is set aside, and what is not a regular file is left alone; if the file cannot be
-/// written, the values last for this run.
+/// A store that lasts. A damaged file is set aside, and what is not a regular file, or cannot be read, is left alone;
+/// if the file cannot be written, the values last for this run.
 class FileStore final : public Store {
  public:
   explicit FileStore(std::string path);

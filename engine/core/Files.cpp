@@ -61,17 +61,25 @@ std::string draftName(std::string_view name) {
   return "." + std::string(name.substr(0, start)) + "." + tail.data() + ".tmp";
 }
 
+/// What a file that is replaced passes on to the one in its place.
+struct Kept {
+  mode_t permissions;  ///< with the set-group-ID bit, which holds only for the group
+  gid_t group;
+};
+
 /// A new file in the folder of the file that it is to replace. Unless it has taken that one's place, it is removed
 /// with this object.
 class Draft {
  public:
-  /// To have the permissions `kept`, or those of the umask if there are none to keep. Throws FileError.
-  Draft(int folder, std::string_view target, std::optional<mode_t> kept) : folder_(folder), kept_(kept) {
+  /// To have the group and permissions `kept`, or the writer's and the umask's if there are none to keep. Throws
+  /// FileError.
+  Draft(int folder, std::string_view target, std::optional<Kept> kept) : folder_(folder), kept_(kept) {
     constexpr int kAttempts = 100;
     for (int attempt = 1;; ++attempt) {
       name_ = draftName(target);
       // Made new here, so that it is never a link, a pipe or a file that someone else put at the name.
-      file_ = openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kept.value_or(0666));
+      file_ = openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                     kept ? kept->permissions & 0777 : 0666);
       if (file_ >= 0) return;
       if (errno != EEXIST || attempt == kAttempts) throwCause();
     }
@@ -85,8 +93,7 @@ class Draft {
 
   /// Writes the whole draft, and waits until it is on the disk. Throws FileError.
   void write(std::string_view bytes) {
-    // The umask may have taken some of the permissions that are kept.
-    if (kept_ && fchmod(file_, *kept_) != 0) throwCause();
+    if (kept_) keep(*kept_);
     for (std::size_t written = 0; written < bytes.size();) {
       const ssize_t count = ::write(file_, bytes.data() + written, bytes.size() - written);
       if (count < 0 && errno == EINTR) continue;
@@ -97,6 +104,20 @@ class Draft {
     Descriptor(std::exchange(file_, -1)).close();
   }
 
+  /// Gives the draft the group that is kept, where its owner may, then the permissions: a change of group clears the
+  /// set-group-ID bit, and the umask may have taken some of the others. Throws FileError.
+  void keep(const Kept& kept) const {
+    struct stat draft {};
+    if (fstat(file_, &draft) != 0) throwCause();
+    bool hasGroup = draft.st_gid == kept.group;
+    if (!hasGroup) {
+      // Only root may give a file a group that its owner is not in; to anyone else, that is no failure.
+      hasGroup = fchown(file_, static_cast<uid_t>(-1), kept.group) == 0;
+      if (!hasGroup && errno != EPERM) throwCause();
+    }
+    if (fchmod(file_, hasGroup ? kept.permissions : kept.permissions & ~S_ISGID) != 0) throwCause();
+  }
+
   /// Puts the draft in the place of the file `target`, in one step. Throws FileError.
   void replace(const std::string& target) {
     if (renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0) throwCause();
@@ -105,7 +126,7 @@ class Draft {
 
  private:
   int folder_;
-  std::optional<mode_t> kept_;
+  std::optional<Kept> kept_;
   std::string name_;
   int file_ = -1;
 };
@@ -115,14 +136,16 @@ void replaceFile(const std::string& folderPath, const std::string& name, std::st
   // Found once, so that the draft is written where the file is replaced.
   const Descriptor folder(open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) throwCause();
-  // A link in the file's place is replaced, and the file that it leads to is the one whose permissions are kept. A
-  // folder is left to refuse the draft.
+  // A link in the file's place is replaced, and the file that it leads to is the one whose group and permissions are
+  // kept. A folder is left to refuse the draft.
   struct stat replaced {};
   const bool replaces = fstatat(folder.get(), name.c_str(), &replaced, 0) == 0;
   if (replaces && !S_ISREG(replaced.st_mode) && !S_ISDIR(replaced.st_mode)) throw FileError("not a regular file");
 
   const bool isFile = replaces && S_ISREG(replaced.st_mode);
-  Draft draft(folder.get(), name, isFile ? std::optional<mode_t>(replaced.st_mode & 0777) : std::nullopt);
+  const std::optional<Kept> kept =
+      isFile ? std::optional<Kept>({replaced.st_mode & (0777 | S_ISGID), replaced.st_gid}) : std::nullopt;
+  Draft draft(folder.get(), name, kept);
   draft.write(bytes);
   draft.replace(name);
   // So that the new name lasts as well. The file is in place whatever becomes of this.
@@ -155,7 +178,7 @@ std::string readFile(const std::string& path, std::size_t limit) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throwCause();
     if (count == 0) return bytes;
-    if (static_cast<std::size_t>(count) > limit - bytes.size()) throw FileError("it is larger than it may be");
+    if (static_cast<std::size_t>(count) > limit - bytes.size()) throw FileTooLarge("it is larger than it may be");
     bytes.append(chunk.data(), static_cast<std::size_t>(count));
   }
 }

@@ -24,10 +24,16 @@ struct FileError : std::runtime_error {
   std::size_t causeStart_ = 0;
 };
 
-/// The whole of a regular file, if it holds no more than `limit` bytes. Throws FileError.
+/// A file held more than it may; it was read as far as that.
+struct FileTooLarge : FileError {
+  using FileError::FileError;
+};
+
+/// The whole of a regular file, if it holds no more than `limit` bytes. Throws FileError, or FileTooLarge.
 std::string readFile(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
 /// Replaces a file in one step: even after a kill it holds the old bytes or the new. A file that is replaced keeps its
-/// permissions; a new one has those of the umask. Throws FileError.
+/// permissions, and its group where the writer may give it that; a new one has the writer's group and the umask's
+/// permissions. Throws FileError.
 void writeFile(const std::string& path, std::string_view bytes);
 
 /// Finds content by name, and keeps a broken file from stopping the game.

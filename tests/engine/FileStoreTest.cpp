@@ -75,6 +75,33 @@ TEST_F(FileStoreTest, WhatIsNotARegularFileIsLeftAsItIsAfterOneWarning) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
 }
 
+TEST_F(FileStoreTest, AFileThatCannotBeReadIsLeftAsItIsAfterOneWarning) {
+  const std::string text = R"({"a": 1})";
+  folder.write("store.json", text);
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  // Root may read any file: the store and its folder are another user's, who may not.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.path().c_str(), testing_support::kNobody, testing_support::kNobody), 0);
+    ASSERT_EQ(chown(path.c_str(), testing_support::kNobody, testing_support::kNobody), 0);
+  }
+  const std::string outcome = testing_support::asNobody([this] {
+    FileStore store(path);
+    store.set("a", 2);
+    store.set("b", 3);
+    std::string told = "a is " + std::to_string(store.get<int>("a")) + "\n";
+    for (const std::string& warning : log.warnings) told += warning + "\n";
+    return told;
+  });
+
+  EXPECT_EQ(outcome, "a is 2\ncannot load \"" + path + "\": Permission denied; it is left as it is\n");
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  EXPECT_EQ(readFile(path), text);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
 TEST_F(FileStoreTest, NoStoreIsLargerThanAStoreCanBe) {
   const std::string tooLarge = "{}" + std::string(kLargestStore - 1, ' ');
   folder.write("store.json", tooLarge);

@@ -1,5 +1,9 @@
+#include <array>
+#include <atomic>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -7,11 +11,30 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/nodes/Label.h"
 #include "tests/engine/EngineTest.h"
+
+namespace {
+
+/// How many of the next draws of random bytes give zeros, so that the name of the writer's next draft is foreseen.
+std::atomic<int> foreseenDraws = 0;
+
+}  // namespace
+
+/// Takes the place of the C library's in this program, for the engine's draws.
+extern "C" ssize_t getrandom(void* buffer, std::size_t length, unsigned int flags) {
+  for (int left = foreseenDraws.load(); left > 0;) {
+    if (foreseenDraws.compare_exchange_weak(left, left - 1)) {
+      std::memset(buffer, 0, length);
+      return static_cast<ssize_t>(length);
+    }
+  }
+  return syscall(SYS_getrandom, buffer, length, flags);
+}
 
 namespace engine {
 namespace {
@@ -95,6 +118,19 @@ struct FileWriterTest : testing::Test {
     return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
   }
 
+  /// A group and permissions, as "group mode" in octal.
+  static std::string groupAndPermissions(gid_t group, mode_t mode) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%u %04o", group, mode);
+    return text.data();
+  }
+
+  /// The file's group and permissions.
+  static std::string groupAndPermissions(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? groupAndPermissions(status.st_gid, status.st_mode & 07777) : "absent";
+  }
+
   std::vector<std::string> names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
@@ -118,7 +154,7 @@ struct ScopedUmask {
   mode_t kept;
 };
 
-TEST_F(FileWriterTest, WhatIsPlantedWhereADraftCouldBeIsNeitherWrittenThroughNorWaitedFor) {
+TEST_F(FileWriterTest, WhatIsPlantedWhereTheDraftIsToBeIsNeitherWrittenThroughNorWaitedFor) {
   const std::string victim = folder.write("victim.txt", "victim");
   const std::vector<std::pair<std::string, std::function<int(const std::string&)>>> plantings{
       {"link", [&](const std::string& at) { return symlink(victim.c_str(), at.c_str()); }},
@@ -126,24 +162,43 @@ TEST_F(FileWriterTest, WhatIsPlantedWhereADraftCouldBeIsNeitherWrittenThroughNor
       {"pipe", [](const std::string& at) { return mkfifo(at.c_str(), 0666); }},
   };
   std::vector<std::string> left{"victim.txt"};
-  for (const auto& [kind, plant] : plantings) {
-    const std::string target = folder.path() + "/" + kind + ".txt";
-    // A name that this process's draft of the target once had, and that another user can foresee.
-    const std::string planted = target + "." + std::to_string(getpid()) + ".tmp";
-    ASSERT_EQ(plant(planted), 0) << kind;
-    left.insert(left.end(), {fs::path(target).filename(), fs::path(planted).filename()});
+  // The draft's name is foreseen once, and the writer takes another; or each time, and it gives up.
+  for (const int foreseen : {1, INT_MAX}) {
+    for (const auto& [kind, plant] : plantings) {
+      SCOPED_TRACE(kind + (foreseen == 1 ? " once" : " each time"));
+      const std::string name = kind + std::to_string(foreseen) + ".txt";
+      const std::string target = folder.path() + "/" + name;
+      const std::string planted = folder.path() + "/." + name + ".0000000000000000.tmp";
+      ASSERT_EQ(plant(planted), 0);
+      left.push_back(fs::path(planted).filename());
 
-    std::future<void> writing = std::async(std::launch::async, [&target] { writeFile(target, "new"); });
-    if (writing.wait_for(10s) != std::future_status::ready) {
-      ADD_FAILURE() << "the writer waits for a reader of the " << kind;
-      const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      writing.wait();
-      close(reader);
+      foreseenDraws = foreseen;
+      std::future<std::string> writing = std::async(std::launch::async, [&target] {
+        try {
+          writeFile(target, "new");
+          return std::string();
+        } catch (const FileError& error) {
+          return std::string(error.what());
+        }
+      });
+      if (writing.wait_for(10s) != std::future_status::ready) {
+        ADD_FAILURE() << "the writer waits for a reader";
+        const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writing.wait();
+        close(reader);
+      }
+      const std::string failure = writing.get();
+      foreseenDraws = 0;
+      EXPECT_EQ(readFile(victim), "victim");
+      EXPECT_TRUE(fs::exists(fs::symlink_status(planted)));
+      if (foreseen == 1) {
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(readFile(target), "new");
+        left.push_back(name);
+      } else {
+        EXPECT_EQ(failure, writingFailure(target, "File exists"));
+      }
     }
-    writing.get();
-    EXPECT_EQ(readFile(victim), "victim") << kind;
-    EXPECT_TRUE(fs::exists(fs::symlink_status(planted))) << kind;
-    EXPECT_EQ(readFile(target), "new") << kind;
   }
   EXPECT_THAT(names(), UnorderedElementsAreArray(left));
 }
@@ -175,6 +230,32 @@ TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUmasks) {
     writeFile(fresh, "new");
     EXPECT_EQ(permissions(fresh), mode) << std::oct << newMask;
   }
+}
+
+TEST_F(FileWriterTest, AReplacedFileKeepsItsGroupWhereTheWriterMayGiveIt) {
+  using testing_support::kNobody;
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of a group that is not the writer's own";
+  const ScopedUmask mask(077);
+  // Root may give the draft any group, and the set-group-ID bit with it.
+  for (const mode_t mode : {0660, 02770, 02640}) {
+    const std::string target = folder.write("grouped" + std::to_string(mode), "old");
+    ASSERT_EQ(chown(target.c_str(), 0, kNobody), 0);
+    ASSERT_EQ(chmod(target.c_str(), mode), 0);
+    writeFile(target, "new");
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(groupAndPermissions(target), groupAndPermissions(kNobody, mode));
+  }
+
+  // Another user may not give its draft root's group: the file has the writer's, and no set-group-ID bit for it.
+  ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
+  const std::string rootsGroup = folder.write("roots", "old");
+  ASSERT_EQ(chmod(rootsGroup.c_str(), 02666), 0);
+  EXPECT_EQ(testing_support::asNobody([&] {
+              writeFile(rootsGroup, "new");
+              return groupAndPermissions(rootsGroup);
+            }),
+            groupAndPermissions(kNobody, 0666));
+  EXPECT_EQ(readFile(rootsGroup), "new");
 }
 
 TEST_F(FileWriterTest, AFailureNamesTheFileAndLeavesNothingBehindAndTheLongestNameIsWritten) {

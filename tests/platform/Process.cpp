@@ -31,13 +31,14 @@ Process::Process(std::vector<std::string> words, Streams streams) {
       posix_spawn_file_actions_adddup2(&actions, *given, stream);
     }
   }
-  // Whatever the test runner does with SIGPIPE, the program gets what a shell would give it.
+  // Whatever the test runner does with SIGPIPE and SIGXFSZ, the program gets what a shell would give it.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  sigset_t brokenPipe;
-  sigemptyset(&brokenPipe);
-  sigaddset(&brokenPipe, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &brokenPipe);
+  sigset_t failedWrites;
+  sigemptyset(&failedWrites);
+  sigaddset(&failedWrites, SIGPIPE);
+  sigaddset(&failedWrites, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &failedWrites);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   const int error = posix_spawnp(&id_, "env", &actions, &attributes, arguments.data(), environ);
   posix_spawnattr_destroy(&attributes);

@@ -19,7 +19,7 @@ struct Streams {
   std::optional<int> errors = std::nullopt;
 };
 
-/// Another program, which does not outlive this object. It starts with the usual reaction to SIGPIPE.
+/// Another program, which does not outlive this object. It starts with the usual reactions to SIGPIPE and SIGXFSZ.
 class Process {
  public:
   /// The words are as for env(1): changes to the environment, then the program and its arguments.

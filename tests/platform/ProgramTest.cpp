@@ -82,12 +82,17 @@ class Program : public Test {
         "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",     "--unset=SDL_VIDEODRIVER",
         display,     "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home.path()};
     words.insert(words.end(), environment.begin(), environment.end());
+    words.insert(words.end(), launcher.begin(), launcher.end());
     words.push_back(program);
     words.insert(words.end(), arguments.begin(), arguments.end());
     return Process(std::move(words), streams);
   }
 
+  static constexpr engine::Vec2 kPlayButton{402, 189};
+  static constexpr engine::Vec2 kShareButton{78, 968};
+
   TempFolder home;
+  std::vector<std::string> launcher;  ///< a program that starts the game, given it and its arguments
   std::string program = DORNQUILL_PROGRAM;
 };
 
@@ -257,6 +262,58 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
     // Looking for a display, SDL tries Wayland too, which would complain of a missing XDG_RUNTIME_DIR.
     if (status == 1) {
       EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
+    }
+  }
+}
+
+TEST_F(Program, AWritePastTheFileSizeLimitFailsAndLeavesTheOldFileAndNoDraft) {
+  namespace fs = std::filesystem;
+  // As `ulimit -f 200` gives: a screenshot is larger.
+  const std::vector<std::string> limit{"/usr/bin/prlimit", "--fsize=204800", "--"};
+  struct Case {
+    std::string what;
+    std::string file;                                  ///< that was there before
+    std::function<std::pair<int, std::string>()> run;  ///< the status and the output
+    int status;
+    std::string message;
+  };
+  const std::string picture = home.path() + "/dornquill/Image_Save.png";
+  for (const auto& [what, file, run, status, message] : std::vector<Case>{
+           {"the game's Share", picture,
+            [&] {
+              VirtualScreen screen(1280, 1024);
+              launcher = limit;
+              Process game = start(screen.variable(), {"--verbose"});
+              launcher.clear();
+              const auto until = [&](const std::string& text, engine::Vec2 button) {
+                bool printed = false;
+                eventually([&] {
+                  screen.click(button);
+                  printed = game.prints(text, std::chrono::milliseconds(400));
+                  return printed || game.hasEnded();
+                });
+                return printed;
+              };
+              // It plays on: Play leads on to the levels.
+              if (screen.awaitWindow() && game.prints("Dornquill : Main_Screen") &&
+                  until("cannot save", kShareButton) && until("Dornquill : Level_Screen", kPlayButton)) {
+                screen.close();
+              }
+              const int ended = game.finish();
+              EXPECT_THAT(game.output(), Not(HasSubstr("SaveImageAndroidJNI"))) << "an unsaved picture was shared";
+              return std::pair{ended, game.output()};
+            },
+            0, "warning: cannot save \"" + picture + "\": File too large\n"},
+       }) {
+    SCOPED_TRACE(what);
+    fs::create_directories(fs::path(file).parent_path());
+    std::ofstream(file) << "old";
+    const auto [ended, output] = run();
+    EXPECT_EQ(ended, status) << output;
+    EXPECT_THAT(output, HasSubstr(message));
+    EXPECT_EQ(engine::readFile(file), "old");
+    for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) {
+      EXPECT_THAT(entry.path().filename().string(), Not(EndsWith(".tmp")));
     }
   }
 }
@@ -518,8 +575,6 @@ class Playing : public Program {
     return AssertionResult(logged) << game.output();
   }
 
-  static constexpr engine::Vec2 kShareButton{78, 968};
-
   ScopedVariable path{"PATH", home.path() + ":" + std::getenv("PATH")};
   VirtualScreen screen{1280, 1024};
   // The game has a descriptor that is not its own and stays open across exec, as one of a library's may.
@@ -529,7 +584,6 @@ class Playing : public Program {
 };
 
 TEST_F(Playing, TheMouseLeadsThroughAFirstToolAndEscapeLeadsBack) {
-  constexpr engine::Vec2 kPlayButton{402, 189};
   constexpr engine::Vec2 kCard{384, 544};
   constexpr engine::Vec2 kTissueBox{116, 160};
   constexpr engine::Vec2 kEyelid{478, 600};

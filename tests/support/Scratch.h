@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "engine/recording/TempFolder.h"
 
@@ -27,5 +30,12 @@ struct LogCapture {
   std::vector<std::string> infos;
   std::vector<std::string> warnings;
 };
+
+/// The user and the group of that name, who owns nothing of the tests'.
+inline constexpr uid_t kNobody = 65534;
+
+/// What `task` returns, run in a child process: as kNobody, in no other group, if this is root; as this user otherwise.
+/// If it cannot run, or throws, the reason.
+std::string asNobody(const std::function<std::string()>& task);
 
 }  // namespace testing_support
