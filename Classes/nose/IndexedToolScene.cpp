@@ -38,6 +38,7 @@ void IndexedToolScene::addIcons(std::span<const Tool> allTools, std::string_view
 void IndexedToolScene::addToolSprites() {
   for (const Tool& tool : tools) {
     toolSprites.push_back(createSprite(this, tool.inUsePicture, kParked, 1));
+    toolSprites.back()->setScale(tool.inUseScale);
     toolSprites.back()->hide();
   }
 }
@@ -75,7 +76,7 @@ void IndexedToolScene::StartTool(Vec2 point) {
   toolIcons[nextTool]->setVisible(tools[nextTool].iconStays);
   toolSprites[nextTool]->show();
   toolSprites[nextTool]->setPosition(point);
-  HintAnimation::ToolPut(toolSprites[nextTool]);
+  HintAnimation::ToolPut(toolSprites[nextTool], tools[nextTool].inUseScale);
 }
 
 void IndexedToolScene::ShowHint() {

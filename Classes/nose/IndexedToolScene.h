@@ -17,6 +17,7 @@ class IndexedToolScene : public SurgeryScene {
     Vec2 iconAt;
     Vec2 handAt;  ///< of the hand that points at the icon
     std::string_view inUsePicture;
+    float inUseScale = 1;
     Vec2 carriedAt{};  ///< from the finger
     Vec2 ring;
     std::string_view prompt{};  ///< spoken at the first pick

@@ -75,6 +75,8 @@ constexpr SurgicalLamp kLamp{
     .slideFrom = raised(610, 761),
     .slideTo = raised(378, 555),
 };
+/// The lamp is taken by its head: the upper middle of its box, up from the centre.
+constexpr Size kLampGrip{200, 100};
 constexpr Vec2 kLampTarget{405, 651};
 constexpr float kLampLeftmostX = 500;
 constexpr Vec2 kArrivedLamp = raised(600, 569);
@@ -198,6 +200,11 @@ void Phase4_Nose1::dragCloth() {
 }
 
 // Lamp
+
+Rect Phase4_Nose1::lampGrip() const {
+  const Vec2 centre = lamp->box().centre();
+  return {centre.x - kLampGrip.width / 2, centre.y, kLampGrip.width, kLampGrip.height};
+}
 
 void Phase4_Nose1::grabLamp() {
   PreparationScene::grabLamp();

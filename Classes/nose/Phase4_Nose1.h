@@ -30,6 +30,7 @@ class Phase4_Nose1 final : public PreparationScene {
 
   void dragCloth() override;
 
+  Rect lampGrip() const override;
   void grabLamp() override;
   void dragLamp(Vec2 point) override;
 

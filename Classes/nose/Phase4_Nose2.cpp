@@ -50,8 +50,8 @@ constexpr int kOpacityPerRub = 3;
 constexpr int kNearlyClean = 240;
 
 constexpr Vec2 kKnifeStart{361, 528};
-/// The probe is wide enough to meet the start whether the child aims the blade's tip or the finger at the ring.
-constexpr float kProbeWidening = 2.4f;
+/// From the finger to the middle of the probe that finds the start of the cut.
+constexpr Vec2 kProbeFromFinger{-60, 45};
 /// The cut goes by the finger's height: it counts from the top, but grows only below the second of these.
 constexpr float kCutTopY = 572;
 constexpr float kCuttingBelowY = 464;
@@ -91,7 +91,6 @@ void Phase4_Nose2::CreateTool() {
   toolSprites[kKnife]->setRotation(25);
   toolSprites[kRightHalf]->setFlippedX(true);
   knifeProbe = createHiddenTarget(this);
-  knifeProbe->setScaleX(kProbeWidening);
 }
 
 // Touches
@@ -141,7 +140,7 @@ void Phase4_Nose2::rubCotton() {
 // Scalpel
 
 void Phase4_Nose2::placeKnife(Vec2 point) {
-  knifeProbe->setPosition(point + Vec2{-60, 45});
+  knifeProbe->setPosition(point + kProbeFromFinger);
   if (!knifeProbe->contains(kKnifeStart)) return;
 
   toolState = ToolState::Guided;

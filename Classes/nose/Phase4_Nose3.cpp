@@ -33,6 +33,7 @@ constexpr auto kTools = std::to_array<IndexedToolScene::Tool>({
      .iconAt = onPanel(636, 201),
      .handAt = onPanel(638, 300),
      .inUsePicture = "nose_tool.png",
+     .inUseScale = 0.3f,
      .ring = kFracture,
      .prompt = "PLACE A SUPPORT .mp3"},
 });

@@ -31,9 +31,11 @@ HintAnimation::HintAnimation()
   HideHint();
 }
 
-void HintAnimation::ToolPut(Node* tool) {
-  StopScalingEffect(tool);
-  tool->run(sequence(scaleTo(0.1f, {1.1f, 0.9f}), scaleTo(0.1f, {0.9f, 1.1f}), scaleTo(0.1f, 1)));
+void HintAnimation::ToolPut(Node* tool, float scale) {
+  tool->stopActions();
+  tool->setScale(scale);
+  tool->run(
+      sequence(scaleTo(0.1f, Vec2{1.1f, 0.9f} * scale), scaleTo(0.1f, Vec2{0.9f, 1.1f} * scale), scaleTo(0.1f, scale)));
 }
 
 void HintAnimation::setScalingEffect(Node* tool) {

@@ -26,8 +26,9 @@ class HintAnimation final : public Layer {
   HintAnimation();
   static std::unique_ptr<HintAnimation> create() { return std::make_unique<HintAnimation>(); }
 
-  /// A short squash and stretch, for a tool that is picked up. Like the next two, it ends the node's other actions.
-  static void ToolPut(Node* tool);
+  /// A short squash and stretch about a scale, for a tool that is picked up. Like the next two, it ends the node's
+  /// other actions.
+  static void ToolPut(Node* tool, float scale = 1);
   /// The endless pulse of the tool to use next.
   static void setScalingEffect(Node* tool);
   static void StopScalingEffect(Node* tool);

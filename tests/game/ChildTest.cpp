@@ -9,7 +9,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::SizeIs;
-using testing::ThrowsMessage;
 
 class RandomRun : public testing::TestWithParam<std::uint64_t> {};
 
@@ -41,7 +40,7 @@ TEST(Trial, FailsWhereFinishingASceneLeadsAnywhereButOn) {
       WrongTurn{301, misrouted<SceneId::phase1Eye_view2, SceneId::Phase2_Face>,
                 "phase1Eyeview1: ordinary play leaves it for Phase2_Face"},
       // The story picture leads into the middle of a level.
-      WrongTurn{1002, misrouted<SceneId::phase1Eyeview1, SceneId::phase1Eye_view2>,
+      WrongTurn{1353, misrouted<SceneId::phase1Eyeview1, SceneId::phase1Eye_view2>,
                 "Sub_Level_Screen: ordinary play leaves it for phase1Eye_view2"},
       // The first level's story picture leads into the second level.
       WrongTurn{1285, misrouted<SceneId::phase1Eyeview1, SceneId::Phase2_Face>,
@@ -50,7 +49,14 @@ TEST(Trial, FailsWhereFinishingASceneLeadsAnywhereButOn) {
   for (const WrongTurn& turn : wrongTurns) {
     Trial trial(turn.seed);
     GameScene::installFactory(turn.scenes);  // until the game is started afresh
-    EXPECT_THAT([&] { trial.run(); }, ThrowsMessage<std::runtime_error>(HasSubstr(turn.failure))) << turn.seed;
+    // A trial runs once: the matcher would run it again to explain a mismatch.
+    std::string failure = "none";
+    try {
+      trial.run();
+    } catch (const std::runtime_error& error) {
+      failure = error.what();
+    }
+    EXPECT_THAT(failure, HasSubstr(turn.failure)) << turn.seed;
   }
 }
 

@@ -53,18 +53,66 @@ TEST_F(ZoomedNose, TheCottonNeeds81RubsOverAnyNumberOfPicks) {
   EXPECT_THAT(finishedSteps(kNoseView), ElementsAre(5));
 }
 
-TEST(ZoomedNoseKnife, LandsWhenItsTipOrTheFingerIsBroughtRoughlyToTheRing) {
-  constexpr Vec2 kRing{387, 550};
-  constexpr Vec2 kTipFromFinger{-57, 58};
-  const auto lands = [](Vec2 fingerGoal) {
-    Player player(SceneId::Phase4_Nose2);
-    playThroughStep(player, 5);
-    player.drag(see(kKnifeIcon).value().centre(), inWindow(fingerGoal));
-    return see(kKnife).has_value();
-  };
-  for (const float miss : {-25.0f, 0.0f, 25.0f}) EXPECT_TRUE(lands(kRing - kTipFromFinger + Vec2{miss, 0})) << miss;
-  EXPECT_TRUE(lands(kRing));
-  EXPECT_FALSE(lands(kRing + Vec2{150, 0}));
+/// A tool taken from the panel by one move of the finger to a place near where it takes effect.
+struct Probe {
+  std::string_view name;
+  SceneId scene;
+  int stepBefore;  ///< the step to play through by the hints first
+  std::string_view icon;
+  std::string_view inUse;
+  Vec2 finger;  ///< in the scene
+  bool lands;
+};
+
+void PrintTo(const Probe& probe, std::ostream* out) {
+  *out << probe.name;
+}
+
+class NoseProbe : public testing::TestWithParam<Probe> {
+ protected:
+  Player player{GetParam().scene};
+};
+
+// The knife is set on the start of the cut, (361, 528), when its probe holds that point: the probe is 50 x 50 about
+// the finger + (-60, 45), a little above the blade's drawn tip. The support is dropped when its own box holds
+// (390, 640): 27 x 60 about the finger.
+constexpr Vec2 kProbeOnStart = Vec2{361, 528} - Vec2{-60, 45};
+constexpr Vec2 kFracture{390, 640};
+
+INSTANTIATE_TEST_SUITE_P(, NoseProbe,
+                         testing::Values(Probe{"KnifeJustLeftOfTheStart", SceneId::Phase4_Nose2, 5, kKnifeIcon, kKnife,
+                                               kProbeOnStart + Vec2{-23, 0}, true},
+                                         Probe{"KnifeJustRightOfTheStart", SceneId::Phase4_Nose2, 5, kKnifeIcon, kKnife,
+                                               kProbeOnStart + Vec2{23, 0}, true},
+                                         Probe{"KnifeJustBelowTheStart", SceneId::Phase4_Nose2, 5, kKnifeIcon, kKnife,
+                                               kProbeOnStart + Vec2{0, -23}, true},
+                                         Probe{"KnifeTooFarLeft", SceneId::Phase4_Nose2, 5, kKnifeIcon, kKnife,
+                                               kProbeOnStart + Vec2{-28, 0}, false},
+                                         Probe{"KnifeTooFarRight", SceneId::Phase4_Nose2, 5, kKnifeIcon, kKnife,
+                                               kProbeOnStart + Vec2{28, 0}, false},
+                                         Probe{"KnifeTooLow", SceneId::Phase4_Nose2, 5, kKnifeIcon, kKnife,
+                                               kProbeOnStart + Vec2{0, -28}, false},
+                                         Probe{"SupportJustBesideTheCrack", SceneId::Phase4_Nose3, 9, "nose_tool.png",
+                                               "nose_tool.png", kFracture + Vec2{12, 0}, true},
+                                         Probe{"SupportJustAboveTheCrack", SceneId::Phase4_Nose3, 9, "nose_tool.png",
+                                               "nose_tool.png", kFracture + Vec2{0, 28}, true},
+                                         Probe{"SupportTooFarBeside", SceneId::Phase4_Nose3, 9, "nose_tool.png",
+                                               "nose_tool.png", kFracture + Vec2{-16, 0}, false},
+                                         Probe{"SupportTooFarAbove", SceneId::Phase4_Nose3, 9, "nose_tool.png",
+                                               "nose_tool.png", kFracture + Vec2{0, 33}, false}),
+                         testing::PrintToStringParamName());
+
+TEST_P(NoseProbe, LandsOnlyWhenItsProbeHoldsTheTarget) {
+  playThroughStep(player, GetParam().stepBefore);
+  player.wait(1.1);  // until the tool is offered
+  player.down(see(GetParam().icon).value().centre());
+  player.wait(0.4);  // the pick's wobble is over
+  player.move(inWindow(GetParam().finger));
+  player.lift();
+  // A tool that has landed stays on the patient; one that has not goes back to the panel.
+  const std::vector<Seen> inUse = seeAll(GetParam().inUse);
+  const bool isOnThePatient = std::ranges::any_of(inUse, [](const Seen& seen) { return seen.centre().y > kCentre.y; });
+  EXPECT_EQ(isOnThePatient, GetParam().lands);
 }
 
 TEST_F(ZoomedNose, FollowingTheFirstSlideFinishesTheCut) {
@@ -122,7 +170,7 @@ TEST_F(NoseXRay, AToolOnTheNoseCannotBePickedFromThePanelAgain) {
     player.wait(1.1);
     const Vec2 spot = see(icon).value().centre();
     player.down(spot);
-    moveTo({380, 600});
+    moveTo({385, 620});  // where both land
     player.lift();
     player.down(spot);
     EXPECT_GT(see(inUse).value().centre().y, kCentre.y) << icon;

@@ -30,9 +30,9 @@ void playUpTo(Player& player, int step) {
   player.wait(2.5);
 }
 
-/// Puts the finger down where the hand points.
+/// Puts the finger down on what the hand points at.
 void pickUp(Player& player) {
-  player.down(watchHints(player).panelHand.value());
+  player.down(watchHints(player).pointedAt.value());
 }
 
 /// The pictures on the screen with their opacities, leaving out the patient's face.
@@ -100,8 +100,13 @@ TEST_P(Preparation, TheHintsLeadThroughEveryStepToTheCloseUp) {
   }
   EXPECT_EQ(gameState.Runnnig_View, GetParam().view);
 
+  // Along the slide that the lamp in hand shows, a little at a time, to the moment that it arrives.
   pickUp(player);
-  while (player.takesInput() && player.finger()->x > 0) player.move(*player.finger() - Vec2{5, 0});
+  const Slide slide = watchHints(player).slide.value();
+  const float moves = distance(slide.from, slide.to) / 5;
+  for (float move = 0; move <= moves && player.takesInput(); ++move)
+    player.move(mix(slide.from, slide.to, move / moves));
+  ASSERT_FALSE(player.takesInput());
   player.wait(GetParam().lampToNext - 0.1);
   EXPECT_EQ(player.scene(), GetParam().scene);
   std::vector<std::string> sounds = player.subjects("sound");
@@ -275,6 +280,53 @@ TEST(NosePreparation, ATissueLiftedOffItsBoxStaysInHandAndItsBadgeKeepsOffTheChe
 
   player.drag(kBesideHer, inWindow({385, 600}));
   EXPECT_TRUE(player.waitUntil([] { return isDone(kTissue); }, 2.2));
+}
+
+/// A touch on the nose's lamp, which is taken by its head alone.
+struct LampTouch {
+  std::string_view name;
+  Vec2 place;  ///< in the scene
+  bool grabs;
+  bool afterLettingGo = false;  ///< the lamp lies lower once it has been let go
+};
+
+void PrintTo(const LampTouch& touch, std::ostream* out) {
+  *out << touch.name;
+}
+
+class NoseLamp : public testing::TestWithParam<LampTouch> {
+ protected:
+  Player player{SceneId::Phase4_Nose1};
+};
+
+// The lamp's centre is at (743, 689), and at (743, 623) once it has been let go.
+INSTANTIATE_TEST_SUITE_P(
+    , NoseLamp,
+    testing::Values(LampTouch{"OnItsHead", {703, 749}, true}, LampTouch{"JustAboveTheCentre", {720, 694}, true},
+                    LampTouch{"AtTheTopOfItsHead", {660, 785}, true},
+                    LampTouch{"JustBelowTheCentre", {720, 684}, false}, LampTouch{"OnTheLowerHalf", {700, 600}, false},
+                    LampTouch{"OnTheFoot", {740, 535}, false}, LampTouch{"AboveTheHead", {700, 800}, false},
+                    LampTouch{"BesideTheHead", {613, 720}, false},
+                    LampTouch{"OnItsHeadWhereItWasLetGo", {703, 683}, true, true},
+                    LampTouch{"WhereItsHeadWasBefore", {703, 749}, false, true},
+                    LampTouch{"OnTheLowerHalfWhereItWasLetGo", {720, 615}, false, true}),
+    testing::PrintToStringParamName());
+
+TEST_P(NoseLamp, IsTakenOnlyByTheUpperMiddleOfItsBox) {
+  playUpTo(player, kLamp);
+  if (GetParam().afterLettingGo) {
+    player.down(inWindow({703, 749}));
+    player.dragTo({750, 600});
+    player.lift();
+  }
+  const Vec2 lamp = see("p1light_off.png").value().centre();
+  player.down(inWindow(GetParam().place));
+  EXPECT_EQ(see("p1light_on.png").has_value(), GetParam().grabs);
+  const Vec2 onward = inWindow({680, 700});  // short of the nose
+  player.move(onward);
+  const std::optional<Seen> lit = see("p1light_on.png");
+  EXPECT_EQ(lit.has_value(), GetParam().grabs);
+  EXPECT_THAT((lit ? *lit : see("p1light_off.png").value()).centre(), IsAt(GetParam().grabs ? onward : lamp, 1));
 }
 
 /// A tool that is let go where its box does not hold the finger.

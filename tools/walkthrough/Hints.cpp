@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 #include "common/TopBarScene.h"
 #include "widgets/HintAnimation.h"
@@ -15,6 +17,8 @@ constexpr int kWatchedFrames = 140;
 /// A one-way slide's pass, and a few frames more.
 constexpr std::size_t kPassFrames = 65;
 constexpr Vec2 kFingertip{12, 2};
+/// The middle of a hand's cuff: the hand points from there through its fingertip.
+constexpr Vec2 kCuff{72, 132};
 constexpr Vec2 kArrowTip{35, 88};
 constexpr float kShortestSlide = 15;
 constexpr float kRubReach = 12;
@@ -53,6 +57,57 @@ void track(std::optional<Vec2>& furthest, const Seen& pointer, Vec2 tipPixel) {
   const Vec2 tip = pointer.pixel(tipPixel);
   const bool hasJumped = furthest && distance(*furthest, tip) > 30;
   if (!furthest || hasJumped || distance(tip, pointer.centre()) > distance(*furthest, pointer.centre())) furthest = tip;
+}
+
+/// How far along a line it enters a box and leaves it again.
+struct Course {
+  float enters = 0;
+  float leaves = std::numeric_limits<float>::infinity();
+};
+
+/// The course through a box of the line from `from` on in the unit direction `way`; none if it misses the box.
+std::optional<Course> courseThrough(const Rect& box, Vec2 from, Vec2 way) {
+  Course course;
+  const auto clip = [&](float start, float step, float low, float high) {
+    if (step == 0) {
+      if (start < low || start > high) course.leaves = -1;
+      return;
+    }
+    const float toLow = (low - start) / step;
+    const float toHigh = (high - start) / step;
+    course.enters = std::max(course.enters, std::min(toLow, toHigh));
+    course.leaves = std::min(course.leaves, std::max(toLow, toHigh));
+  };
+  clip(from.x, way.x, box.x, box.right());
+  clip(from.y, way.y, box.y, box.top());
+  if (course.enters > course.leaves) return std::nullopt;
+  return course;
+}
+
+/// A turned hand stands beside what it points at, and lies on the pictures under its cuff. The child touches the
+/// first other picture that its pointing line meets, half-way along the line's course through it in the window; the
+/// fingertip if the line meets none.
+Vec2 pointedAt(const Seen& hand, const std::vector<Seen>& pictures) {
+  const Vec2 fingertip = hand.pixel(kFingertip);
+  const Vec2 cuff = hand.pixel(kCuff);
+  const Vec2 way = (fingertip - cuff) * (1 / distance(fingertip, cuff));
+  const std::optional<Course> inWindow = courseThrough({0, 0, kDesignSize.width, kDesignSize.height}, fingertip, way);
+  if (!inWindow) return fingertip;
+  std::optional<Course> nearest;
+  for (const Seen& picture : pictures) {
+    const bool isHint = picture.name == kRingPicture || picture.name == kArrowPicture || picture.name == kHandPicture;
+    if (picture.isText || isHint || picture.opacity == 0 || picture.box.contains(cuff)) continue;
+    std::optional<Course> course = courseThrough(picture.box, fingertip, way);
+    if (!course) continue;
+    course->leaves = std::min(course->leaves, inWindow->leaves);
+    if (course->enters > course->leaves) continue;
+    // The nearest; of those that it meets at once, the one that it leaves first.
+    if (!nearest || std::pair(course->enters, course->leaves) < std::pair(nearest->enters, nearest->leaves)) {
+      nearest = course;
+    }
+  }
+  if (!nearest) return fingertip;
+  return fingertip + way * mix(nearest->enters, nearest->leaves, 0.5f);
 }
 
 /// The slide that a fingertip's trail makes, if it goes anywhere.
@@ -169,6 +224,8 @@ Hints watchHints(Player& player) {
   std::vector<Vec2> trail;
   std::vector<Watched> watched;
   bool isHandInSight = false;
+  std::optional<Seen> turnedHand;
+  std::vector<Seen> aroundTurnedHand;
   const auto watchFrame = [&] {
     player.waitFrame();
     const std::vector<Seen> now = seeAll();
@@ -182,6 +239,8 @@ Hints watchHints(Player& player) {
         track(hints.arrow, seen, kArrowTip);
       } else if (seen.name == kHandPicture && seen.toWindow.xAxis.y != 0) {
         track(hints.panelHand, seen, kFingertip);
+        turnedHand = seen;
+        aroundTurnedHand = now;
       } else if (seen.name == kHandPicture) {
         trail.push_back(seen.pixel(kFingertip));
         isHandInSight = true;
@@ -197,6 +256,7 @@ Hints watchHints(Player& player) {
     hints.slide = slideOf(trail);
     if (!hints.slide) hints.tappingHand = trail.back();
   }
+  if (turnedHand) hints.pointedAt = pointedAt(*turnedHand, aroundTurnedHand);
   hints.pulsing = frontMostPulsing(watched);
   return hints;
 }
@@ -243,8 +303,8 @@ void followHints(Player& player) {
     player.down(*hints.tappingHand);
   } else if (!hints.rings.empty()) {
     rubAtRing(player, hints.rings.front());
-  } else if (hints.panelHand || hints.arrow) {
-    pickAndCarry(player, hints.panelHand ? *hints.panelHand : *hints.arrow);
+  } else if (hints.pointedAt || hints.arrow) {
+    pickAndCarry(player, hints.pointedAt ? *hints.pointedAt : *hints.arrow);
   } else if (hints.pulsing && hints.pulsing->name == kNextButtonPicture) {
     player.tap(hints.pulsing->centre());
   } else if (hints.pulsing) {

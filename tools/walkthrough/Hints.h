@@ -20,6 +20,7 @@ struct Hints {
   std::optional<Slide> slide;
   std::optional<Vec2> tappingHand;  ///< the fingertip of an upright hand that blinks or taps
   std::optional<Vec2> panelHand;    ///< the fingertip of a turned hand, where it reaches furthest
+  std::optional<Vec2> pointedAt;    ///< where a child touches what that hand points at
   std::optional<Vec2> arrow;        ///< the tip, where it reaches furthest
   std::vector<Vec2> rings;
   std::optional<Seen> pulsing;  ///< the front-most picture that grows and shrinks in place: a tool or a button

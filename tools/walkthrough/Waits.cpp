@@ -25,7 +25,7 @@ void stopHalfWay(Player& player) {
 }
 
 void takeWhatTheHandShows(Player& player) {
-  player.down(watchHints(player).panelHand.value());
+  player.down(watchHints(player).pointedAt.value());
 }
 
 void playUntilShown(Player& player, std::string_view picture) {
