@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -214,6 +215,20 @@ TEST_F(ScriptHelp, EachScriptAnswersAtOnceWithItsOwnOptions) {
     for (const std::string& text : says) EXPECT_THAT(help.output(), HasSubstr(text)) << shown;
     EXPECT_EQ(called(), "") << shown;
   }
+}
+
+TEST_F(ScriptHelp, FailsWhereTheHelpCannotBeWrittenAndDoesNothingElse) {
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_NE(full, -1);
+  for (const std::string script : {"play", "test", "lint", "fuzz"}) {
+    forget();
+    Process help({"PATH=" + bin.path() + ":" + std::getenv("PATH"), DORNQUILL_SOURCE_DIR "/scripts/" + script, "--help"},
+                 {.out = full});
+    EXPECT_EQ(help.finish(), 1) << script << '\n' << help.output();
+    EXPECT_THAT(help.output(), HasSubstr("No space left on device")) << script;
+    EXPECT_EQ(called(), "") << script;
+  }
+  close(full);
 }
 
 }  // namespace
