@@ -13,12 +13,13 @@ lint_packages=("${test_packages[@]}" clang-format clang-tidy)
 fuzz_packages=("${test_packages[@]}" clang libclang-rt-14-dev)
 
 # answer_help ARGUMENT...: with --help among them, prints the comment at the top of the script that calls it, which is
-# that script's help, and succeeds. Otherwise it fails, having printed nothing.
+# that script's help, and succeeds; where the help cannot be written, it ends that script with status 1. Otherwise it
+# fails, having printed nothing.
 answer_help() {
   local argument
   for argument; do
     if [[ $argument == --help ]]; then
-      sed -n '1d; /^#/!q; s/^# \{0,1\}//p' "${BASH_SOURCE[1]}"
+      sed -n '1d; /^#/!q; s/^# \{0,1\}//p' "${BASH_SOURCE[1]}" || exit 1
       return 0
     fi
   done

@@ -91,7 +91,19 @@ class Program : public Test {
   static constexpr engine::Vec2 kPlayButton{402, 189};
   static constexpr engine::Vec2 kShareButton{78, 968};
 
+  /// Installs the game into a folder of its own, which every user can enter, and plays that copy from then on.
+  void install() {
+    using std::filesystem::perms;
+    std::filesystem::permissions(prefix.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                    perms::others_read | perms::others_exec);
+    ASSERT_EQ(
+        Process({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + prefix.path(), "-P", DORNQUILL_INSTALL_SCRIPT}).finish(),
+        0);
+    program = prefix.path() + "/bin/dornquill";
+  }
+
   TempFolder home;
+  TempFolder prefix;
   std::vector<std::string> launcher;  ///< a program that starts the game, given it and its arguments
   std::string program = DORNQUILL_PROGRAM;
 };
@@ -114,11 +126,8 @@ TEST_F(Program, ShowsTheSplashThenTheTitleAndQuitsCleanly) {
 }
 
 TEST_F(Program, RunsQuietlyWhereItIsInstalledAndFitsASmallScreen) {
-  const TempFolder prefix;
-  ASSERT_EQ(
-      Process({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + prefix.path(), "-P", DORNQUILL_INSTALL_SCRIPT}).finish(), 0);
+  ASSERT_NO_FATAL_FAILURE(install());
   EXPECT_TRUE(std::filesystem::exists(prefix.path() + "/share/applications/dornquill.desktop"));
-  program = prefix.path() + "/bin/dornquill";
 
   // ALSA finds no sound card in an empty configuration, and would say so in lines of its own.
   const std::string noCards = home.write("asound.conf", "");
@@ -226,11 +235,19 @@ TEST_F(Program, WithoutAHomeItKeepsNothingAndSaysSoOnce) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the password database does not know";
   // Where the game is started, it could write if it would.
   std::filesystem::permissions(home.path(), std::filesystem::perms::all);
+  // That user may not enter the checkout, which can be in a home that only root enters: it plays a copy, with a copy of
+  // the suppressions that ThreadSanitizer reads.
+  ASSERT_NO_FATAL_FAILURE(install());
+  const std::string suppressions = prefix.path() + "/tsan-suppressions.txt";
+  std::filesystem::copy_file(DORNQUILL_SOURCE_DIR "/tests/tsan-suppressions.txt", suppressions);
+  std::filesystem::permissions(suppressions, std::filesystem::perms::others_read, std::filesystem::perm_options::add);
+  std::string threadOptions = "suppressions=" + suppressions;
+  if (const char* const given = std::getenv("TSAN_OPTIONS")) threadOptions = given + (":" + threadOptions);
   VirtualScreen screen(1280, 1024);
   Process game({"--chdir=" + home.path(), "--unset=HOME", "--unset=XDG_DATA_HOME", "--unset=WAYLAND_DISPLAY",
                 "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", screen.variable(), "SDL_AUDIODRIVER=absent",
-                "ASAN_OPTIONS=detect_leaks=0", "/usr/bin/setpriv", "--reuid=54321", "--regid=54321", "--clear-groups",
-                program});
+                "ASAN_OPTIONS=detect_leaks=0", "TSAN_OPTIONS=" + threadOptions, "/usr/bin/setpriv", "--reuid=54321",
+                "--regid=54321", "--clear-groups", program});
   ASSERT_TRUE(screen.awaitWindow()) << game.output();
 
   screen.close();

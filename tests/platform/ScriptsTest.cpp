@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -46,6 +47,9 @@ class Scripts : public Test {
     command("apt-get", note + "\n[ \"$1\" = install ] || exit 0\n" +
                            "for p; do case $p in install|-*) ;; *) echo \"$p\" >> " + list + ";; esac; done");
     command("cmake", ":");
+    // The user whom the scripts run as may not enter the checkout, which can be in a home that only root enters.
+    fs::copy_file(DORNQUILL_SOURCE_DIR "/scripts/packages.sh", packagesScript);
+    fs::permissions(packagesScript, fs::perms::others_read, fs::perm_options::add);
   }
 
   void command(const std::string& name, const std::string& body) const {
@@ -53,8 +57,7 @@ class Scripts : public Test {
   }
 
   Process run(const std::string& packages, As as = As::User) const {
-    return runBash({"-c", "source " DORNQUILL_SOURCE_DIR "/scripts/packages.sh && install_missing test " + packages},
-                   as);
+    return runBash({"-c", "source " + shellLine({packagesScript}) + " && install_missing test " + packages}, as);
   }
 
   /// With only the stand-ins on the path, and no frontend for apt-get chosen beforehand.
@@ -92,6 +95,7 @@ class Scripts : public Test {
   std::string log = bin.path() + "/apt.log";
   std::string calls = bin.path() + "/calls";
   std::string list = bin.path() + "/installed";
+  std::string packagesScript = bin.path() + "/packages.sh";
 };
 
 using InstallMissing = Scripts;
@@ -214,6 +218,21 @@ TEST_F(ScriptHelp, EachScriptAnswersAtOnceWithItsOwnOptions) {
     for (const std::string& text : says) EXPECT_THAT(help.output(), HasSubstr(text)) << shown;
     EXPECT_EQ(called(), "") << shown;
   }
+}
+
+TEST_F(ScriptHelp, FailsWhereTheHelpCannotBeWrittenAndDoesNothingElse) {
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_NE(full, -1);
+  for (const std::string script : {"play", "test", "lint", "fuzz"}) {
+    forget();
+    Process help(
+        {"PATH=" + bin.path() + ":" + std::getenv("PATH"), DORNQUILL_SOURCE_DIR "/scripts/" + script, "--help"},
+        {.out = full});
+    EXPECT_EQ(help.finish(), 1) << script << '\n' << help.output();
+    EXPECT_THAT(help.output(), HasSubstr("No space left on device")) << script;
+    EXPECT_EQ(called(), "") << script;
+  }
+  close(full);
 }
 
 }  // namespace
