@@ -21,7 +21,7 @@ std::string_view programName;
 /// Why a flush failed, once one has; 0 if none has, or the loss was found only by the stream's error flag.
 int lostBecause = 0;
 
-void ignoreBrokenPipe(int /*signal*/) {}
+void carryOn(int /*signal*/) {}
 
 /// A write that stdio makes by itself, when its buffer is full, sets the error flag and loses errno: the message at
 /// exit then gives no cause, as the GNU tools' does.
@@ -42,12 +42,13 @@ void guardStandardStreams(std::string_view program) {
   for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
   }
-  // A handler rather than SIG_IGN: an ignored signal would stay ignored in the programs that this one starts.
+  // A handler rather than SIG_IGN: an ignored signal would stay ignored in the programs that this one starts. With it,
+  // a write to a pipe whose reader has gone fails with EPIPE, and one past the file-size limit with EFBIG.
   struct sigaction action = {};
-  action.sa_handler = ignoreBrokenPipe;
+  action.sa_handler = carryOn;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGPIPE, &action, nullptr);
+  for (const int signal : {SIGPIPE, SIGXFSZ}) sigaction(signal, &action, nullptr);
   programName = program;
   std::atexit(closeStandardOutput);
 }
