@@ -37,6 +37,9 @@ bool looksLike(const Pixels& a, const Pixels& b) {
   return alike > kGrid * kGrid * 9 / 10;
 }
 
+/// On the title screen, in the game's frame.
+constexpr engine::Vec2 kShareButton{78, 968};
+
 /// A pipe whose reader has gone, as at the end of `| head -1` once it has its line.
 class BrokenPipe {
  public:
@@ -85,6 +88,18 @@ class Program : public Test {
     words.push_back(program);
     words.insert(words.end(), arguments.begin(), arguments.end());
     return Process(std::move(words), streams);
+  }
+
+  /// As a user whom the password database does not know, and who has no HOME, from the home folder. Only root can.
+  Process startWithoutAHome(const std::string& display, const std::vector<std::string>& environment = {},
+                            const std::vector<std::string>& arguments = {}) const {
+    std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=HOME",           "--unset=XDG_DATA_HOME",
+                                   "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER",
+                                   display,                   "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0"};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.insert(words.end(), {"/usr/bin/setpriv", "--reuid=54321", "--regid=54321", "--clear-groups", program});
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return Process(std::move(words));
   }
 
   TempFolder home;
@@ -222,10 +237,7 @@ TEST_F(Program, WithoutAHomeItKeepsNothingAndSaysSoOnce) {
   // Where the game is started, it could write if it would.
   std::filesystem::permissions(home.path(), std::filesystem::perms::all);
   VirtualScreen screen(1280, 1024);
-  Process game({"--chdir=" + home.path(), "--unset=HOME", "--unset=XDG_DATA_HOME", "--unset=WAYLAND_DISPLAY",
-                "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", screen.variable(), "SDL_AUDIODRIVER=absent",
-                "ASAN_OPTIONS=detect_leaks=0", "/usr/bin/setpriv", "--reuid=54321", "--regid=54321", "--clear-groups",
-                program});
+  Process game = startWithoutAHome(screen.variable());
   ASSERT_TRUE(screen.awaitWindow()) << game.output();
 
   screen.close();
@@ -233,6 +245,41 @@ TEST_F(Program, WithoutAHomeItKeepsNothingAndSaysSoOnce) {
   EXPECT_THAT(game.output(),
               MatchesRegex("warning: [^\n]*no audio device[^\n]*\nwarning: there is no home folder, so [^\n]*\n"));
   EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+TEST_F(Program, WithoutAHomeOrAUsableTemporaryFolderItKeepsThePictureInTmpAndShowsItByItsWholePath) {
+  namespace fs = std::filesystem;
+  if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the password database does not know";
+  fs::permissions(home.path(), fs::perms::all);
+  // A folder by the name that the relative TMPDIR gives, where the game starts.
+  fs::create_directory(home.path() + "/-x");
+  const std::string viewer = home.write("xdg-open", "#!/bin/sh\necho \"$1\" >> \"$0.seen\"\n");
+  fs::permissions(viewer, fs::perms::all);
+  fs::permissions(home.write("xdg-open.seen", ""), fs::perms::all);
+
+  for (const std::string temporary : {"/absent", "relative", "-x", "/dev/null"}) {
+    SCOPED_TRACE("TMPDIR=" + temporary);
+    VirtualScreen screen(1280, 1024);
+    Process game = startWithoutAHome(screen.variable(),
+                                     {"TMPDIR=" + temporary, "PATH=" + home.path() + ":" + std::getenv("PATH")},
+                                     {"--verbose"});
+    ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
+    // A player, too, cannot tell when the title takes the press.
+    ASSERT_TRUE(eventually([&] {
+      screen.click(kShareButton);
+      return game.prints("host: SaveImageAndroidJNI", std::chrono::milliseconds(400));
+    })) << game.output();
+    std::string seen;
+    ASSERT_TRUE(eventually([&] { return (seen = engine::readFile(viewer + ".seen")).ends_with("\n"); }));
+    // A press that came late may have started the viewer again.
+    EXPECT_THAT(seen, MatchesRegex("(/tmp/dornquill-[A-Za-z0-9]{6}/Image_Save\\.png\n)+")) << seen;
+    fs::resize_file(viewer + ".seen", 0);
+
+    screen.close();
+    EXPECT_EQ(game.finish(), 0) << game.output();
+    EXPECT_FALSE(fs::exists(fs::path(seen.substr(0, seen.find('\n'))).parent_path()));
+  }
+  EXPECT_TRUE(fs::is_empty(home.path() + "/-x"));
 }
 
 TEST_F(Program, SaysWhyItDoesNotStart) {
@@ -261,29 +308,78 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
   }
 }
 
-/// The replay tool with a script that takes a shot, after the environment's words.
+/// The replay tool with a script that takes a shot, and a temporary folder of its own.
 class ReplayProgram : public Test {
  protected:
+  /// The environment's words come before its own.
+  Process start(std::vector<std::string> environment, Streams streams = {}) const {
+    environment.push_back("TMPDIR=" + temporary.path());
+    environment.insert(environment.end(), launcher.begin(), launcher.end());
+    environment.insert(environment.end(), {DORNQUILL_TOOLS_DIR "/dornquill-replay", script});
+    return Process(std::move(environment), streams);
+  }
+
   /// Its status, once it has ended.
   int takeAShot(std::vector<std::string> environment, Streams streams = {}) {
-    environment.insert(environment.end(), {DORNQUILL_TOOLS_DIR "/dornquill-replay", script});
-    Process replay(std::move(environment), streams);
+    Process replay = start(std::move(environment), streams);
     const int status = replay.finish();
     output = replay.output();
     return status;
   }
 
+  /// What is in a folder.
+  static std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  TempFolder temporary;
   TempFolder folder;
   std::string shot = folder.path() + "/shot.png";
   std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
+  std::vector<std::string> launcher;  ///< a program that starts it, with its arguments
   std::string output;
 };
 
-TEST_F(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrintsAndSaysSo) {
+TEST_F(ReplayProgram, StopsAtTheFirstWriteThatFailsAndSaysSo) {
+  // Were it to go on to the end, ten days of the game, for nobody.
+  std::string days;
+  for (int day = 0; day < 10; ++day) days += "wait 86400\n";
+  script = folder.write("script", days + "shot " + shot + "\n");
   const BrokenPipe pipe;
   EXPECT_EQ(takeAShot({}, {.out = pipe.writer()}), 1) << output;
   EXPECT_EQ(output, "dornquill-replay: write error: Broken pipe\n");
-  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  EXPECT_THAT(namesIn(temporary.path()), IsEmpty());
+}
+
+TEST_F(ReplayProgram, AShotPastTheFileSizeLimitFailsAndLeavesTheOldPictureAlone) {
+  folder.write("shot.png", "old");
+  launcher = {"prlimit", "--fsize=102400"};  // a third of the shot
+  EXPECT_EQ(takeAShot({}), 1) << output;
+  EXPECT_THAT(output, EndsWith("\ndornquill-replay: line 2: cannot write \"" + shot + "\": File too large\n"));
+  EXPECT_EQ(engine::readFile(shot), "old");
+  EXPECT_THAT(namesIn(folder.path()), UnorderedElementsAre("script", "shot.png"));
+  EXPECT_THAT(namesIn(temporary.path()), IsEmpty());
+}
+
+TEST_F(ReplayProgram, RemovesItsTemporaryFolderWhenASignalEndsIt) {
+  // The title's share button: the game keeps the shared picture there.
+  script = folder.write("script", "wait 2\ntap 80 833\nwait 86400\n");
+  launcher = {"prlimit", "--core=0"};  // for SIGQUIT
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    Process replay = start({});
+    ASSERT_TRUE(eventually([&] {
+      const std::vector<std::string> made = namesIn(temporary.path());
+      return made.size() == 1 && std::filesystem::exists(temporary.path() + "/" + made[0] + "/Image_Save.png");
+    })) << replay.output();
+    kill(replay.id(), signal);
+    EXPECT_EQ(replay.finish(), -1) << replay.output();
+    EXPECT_EQ(replay.endingSignal(), signal);
+    EXPECT_THAT(namesIn(temporary.path()), IsEmpty());
+  }
 }
 
 // Where there is a display, SDL also looks for a desktop session, as it does for the game's window.
@@ -321,14 +417,16 @@ class Arguments : public Test {
     std::string errors;  ///< standard error
   };
 
-  /// Standard output goes to the descriptor given, if any.
+  /// Standard output goes to the descriptor given, if any. The environment's words come after the usual ones.
   Outcome run(const std::string& program, const std::vector<std::string>& arguments,
-              std::optional<int> out = std::nullopt) const {
+              std::optional<int> out = std::nullopt, const std::vector<std::string>& environment = {}) const {
     // env takes its options before the first assignment: after it, "--unset=..." would be one more variable.
     std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=XDG_DATA_HOME",
                                    "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
                                    "HOME=" + home.path(),     "DISPLAY=",
-                                   "SDL_AUDIODRIVER=absent",  program};
+                                   "SDL_AUDIODRIVER=absent"};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.push_back(program);
     words.insert(words.end(), arguments.begin(), arguments.end());
     // Standard error goes to a file of its own.
     const std::string errors = streams.write("errors", "");
@@ -402,6 +500,22 @@ TEST_F(Arguments, WhatCannotBeWrittenEndsAToolWithStatus1) {
     EXPECT_EQ(outcome.status, 1) << program << '\n' << outcome.errors;
     EXPECT_EQ(outcome.errors, std::filesystem::path(program).filename().string() + ": " + message + "\n");
   }
+}
+
+TEST_F(Arguments, TheToolsStartWhateverTheTemporaryFolderIs) {
+  // A folder by the name that the relative TMPDIR gives, where the tools start.
+  std::filesystem::create_directory(home.path() + "/-x");
+  const std::string shot = streams.path() + "/shot.png";
+  const std::string script = streams.write("script", "wait 0.1\nshot " + shot + "\n");
+  for (const std::string temporary : {"/absent", "relative", "-x", "/dev/null"}) {
+    for (const auto& [program, arguments] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {tool("replay"), {script}}, {tool("scene-pictures"), {streams.path() + "/list"}}}) {
+      const Outcome outcome = run(program, arguments, std::nullopt, {"TMPDIR=" + temporary});
+      EXPECT_EQ(outcome.status, 0) << program << " with TMPDIR=" << temporary << '\n' << outcome.errors;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_TRUE(std::filesystem::is_empty(home.path() + "/-x"));
 }
 
 TEST_F(Arguments, TheListOfScenesPicturesReplacesARegularFileAloneAndInOneStep) {
@@ -517,8 +631,6 @@ class Playing : public Program {
     });
     return AssertionResult(logged) << game.output();
   }
-
-  static constexpr engine::Vec2 kShareButton{78, 968};
 
   ScopedVariable path{"PATH", home.path() + ":" + std::getenv("PATH")};
   VirtualScreen screen{1280, 1024};
