@@ -64,8 +64,7 @@ TEST(Replay, PrintsTheLogAmongTheEventsWhenVerbose) {
 }
 
 TEST(Replay, RefusesBadInputAndSaysWhere) {
-  for (const char* line :
-       {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot"}) {
+  for (const char* line : {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot"}) {
     const Outcome outcome = replay({}, std::string("wait 0.1\n") + line);
     EXPECT_EQ(outcome.status, 2) << line;
     EXPECT_THAT(outcome.errors, HasSubstr("line 2")) << line;
@@ -106,11 +105,12 @@ TEST(Replay, RefusesBadInputAndSaysWhere) {
 
 TEST(Replay, AShotThatCannotBeWrittenIsAFailureAndNotBadInput) {
   const TempFolder folder;
-  for (const auto& [path, cause] : std::vector<std::pair<std::string, std::string>>{
-           {"/nowhere/a.png", "No such file or directory"}, {folder.path(), "Is a directory"}}) {
+  for (const auto& [path, message] : std::vector<std::pair<std::string, std::string>>{
+           {"/nowhere/a.png", "cannot write \"/nowhere/a.png\": No such file or directory\n"},
+           {folder.path(), "cannot write \"" + folder.path() + "\": Is a directory\n"}}) {
     const Outcome outcome = replay({}, "wait 0.1\nshot " + path + "\nwait 0.1\n");
     EXPECT_EQ(outcome.status, 1) << path;
-    EXPECT_EQ(outcome.errors, "dornquill-replay: line 2: cannot write \"" + path + "\": " + cause + "\n");
+    EXPECT_EQ(outcome.errors, "dornquill-replay: line 2: " + message);
   }
 }
 

@@ -93,9 +93,15 @@ class Program : public Test {
   /// As a user whom the password database does not know, and who has no HOME, from the home folder. Only root can.
   Process startWithoutAHome(const std::string& display, const std::vector<std::string>& environment = {},
                             const std::vector<std::string>& arguments = {}) const {
-    std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=HOME",           "--unset=XDG_DATA_HOME",
-                                   "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER",
-                                   display,                   "SDL_AUDIODRIVER=absent",  "ASAN_OPTIONS=detect_leaks=0"};
+    std::vector<std::string> words{"--chdir=" + home.path(),
+                                   "--unset=HOME",
+                                   "--unset=XDG_DATA_HOME",
+                                   "--unset=WAYLAND_DISPLAY",
+                                   "--unset=XDG_RUNTIME_DIR",
+                                   "--unset=SDL_VIDEODRIVER",
+                                   display,
+                                   "SDL_AUDIODRIVER=absent",
+                                   "ASAN_OPTIONS=detect_leaks=0"};
     words.insert(words.end(), environment.begin(), environment.end());
     words.insert(words.end(), {"/usr/bin/setpriv", "--reuid=54321", "--regid=54321", "--clear-groups", program});
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -260,9 +266,8 @@ TEST_F(Program, WithoutAHomeOrAUsableTemporaryFolderItKeepsThePictureInTmpAndSho
   for (const std::string temporary : {"/absent", "relative", "-x", "/dev/null"}) {
     SCOPED_TRACE("TMPDIR=" + temporary);
     VirtualScreen screen(1280, 1024);
-    Process game = startWithoutAHome(screen.variable(),
-                                     {"TMPDIR=" + temporary, "PATH=" + home.path() + ":" + std::getenv("PATH")},
-                                     {"--verbose"});
+    Process game = startWithoutAHome(
+        screen.variable(), {"TMPDIR=" + temporary, "PATH=" + home.path() + ":" + std::getenv("PATH")}, {"--verbose"});
     ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
     // A player, too, cannot tell when the title takes the press.
     ASSERT_TRUE(eventually([&] {
@@ -421,9 +426,8 @@ class Arguments : public Test {
   Outcome run(const std::string& program, const std::vector<std::string>& arguments,
               std::optional<int> out = std::nullopt, const std::vector<std::string>& environment = {}) const {
     // env takes its options before the first assignment: after it, "--unset=..." would be one more variable.
-    std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=XDG_DATA_HOME",
-                                   "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
-                                   "HOME=" + home.path(),     "DISPLAY=",
+    std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=XDG_DATA_HOME", "--unset=WAYLAND_DISPLAY",
+                                   "--unset=SDL_VIDEODRIVER", "HOME=" + home.path(),   "DISPLAY=",
                                    "SDL_AUDIODRIVER=absent"};
     words.insert(words.end(), environment.begin(), environment.end());
     words.push_back(program);
