@@ -257,8 +257,9 @@ TEST_F(Program, WithoutAHomeOrAUsableTemporaryFolderItKeepsThePictureInTmpAndSho
   namespace fs = std::filesystem;
   if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the password database does not know";
   fs::permissions(home.path(), fs::perms::all);
-  // A folder by the name that the relative TMPDIR gives, where the game starts.
+  // A folder by the name that the relative TMPDIR gives, where the game starts, and where it could write.
   fs::create_directory(home.path() + "/-x");
+  fs::permissions(home.path() + "/-x", fs::perms::all);
   const std::string viewer = home.write("xdg-open", "#!/bin/sh\necho \"$1\" >> \"$0.seen\"\n");
   fs::permissions(viewer, fs::perms::all);
   fs::permissions(home.write("xdg-open.seen", ""), fs::perms::all);
