@@ -385,7 +385,7 @@ TEST_F(ReplayProgram, RemovesItsTemporaryFolderWhenASignalEndsIt) {
     EXPECT_EQ(replay.finish(), -1) << replay.output();
     EXPECT_EQ(replay.endingSignal(), signal);
     EXPECT_THAT(namesIn(temporary.path()), IsEmpty());
-    // for the next
+    // Each signal starts afresh, also after one that left the folder.
     for (const std::string& name : namesIn(temporary.path()))
       std::filesystem::remove_all(temporary.path() + "/" + name);
   }
