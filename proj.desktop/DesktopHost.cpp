@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -43,7 +44,15 @@ void DesktopHost::showMessageBox(std::string_view title, std::string_view text) 
   engine::logInfo("host: message \"%s\": %s", std::string(title).c_str(), std::string(text).c_str());
 }
 
-void DesktopHost::share(std::string path) {
+void DesktopHost::share(const std::string& picture) {
+  // A path that started with "-" would be taken for an option.
+  std::error_code unknown;
+  std::string path = std::filesystem::absolute(picture, unknown);
+  if (unknown) {
+    engine::logWarning("cannot show \"%s\": %s", picture.c_str(), unknown.message().c_str());
+    saveShareCallback();
+    return;
+  }
   posix_spawn_file_actions_t streams;
   posix_spawn_file_actions_init(&streams);
   posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

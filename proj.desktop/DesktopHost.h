@@ -18,7 +18,8 @@ class DesktopHost final : public engine::Host {
   void showMessageBox(std::string_view title, std::string_view text) override;
 
  private:
-  void share(std::string path);
+  /// The viewer gets the picture's absolute path.
+  void share(const std::string& picture);
 
   std::string viewer_;
 };

@@ -1,29 +1,35 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace engine {
 
-/// A new, empty folder that is removed with this object.
+/// Where temporary files go: TMPDIR if it is an absolute path to a folder, as it should be, and /tmp otherwise.
+std::filesystem::path temporaryFolder();
+
+/// A new, empty folder in the temporary folder, which is removed with this object.
 class TempFolder {
  public:
-  TempFolder() : path_(std::filesystem::temp_directory_path() / "dornquill-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-  }
+  /// What removes the folder besides this object's end.
+  enum class Removal {
+    WithThisAlone,
+    /// Also SIGINT, SIGTERM, SIGHUP or SIGQUIT, which then still ends the program. Of what is in the folder, its
+    /// files and empty folders go with it. Only one folder at a time can ask for it.
+    AlsoOnSignals,
+  };
+
+  /// Throws std::runtime_error if the folder cannot be made.
+  explicit TempFolder(Removal removal = Removal::WithThisAlone);
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
+  ~TempFolder();
 
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
+  Removal removal_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/recording/TempFolder.h"
 #include "tools/child/Child.h"
 #include "tools/replay/Replay.h"
+#include "tools/replay/Script.h"
 
 namespace dornquill {
 namespace {
@@ -23,6 +24,7 @@ struct Outcome {
   int status = 0;
   std::string out;
   std::string errors;
+  off_t read = 0;  ///< bytes of the commands
 };
 
 /// The commands are its standard input.
@@ -35,8 +37,9 @@ Outcome replay(const std::vector<std::string>& arguments, const std::string& com
   std::ostringstream out;
   std::ostringstream errors;
   const int status = runReplay(arguments, in, out, errors);
+  const off_t read = lseek(in, 0, SEEK_CUR);
   close(in);
-  return {status, out.str(), errors.str()};
+  return {status, out.str(), errors.str(), read};
 }
 
 TEST(Replay, PrintsWhatHappensAndWhatIsDrawn) {
@@ -61,8 +64,7 @@ TEST(Replay, PrintsTheLogAmongTheEventsWhenVerbose) {
 }
 
 TEST(Replay, RefusesBadInputAndSaysWhere) {
-  for (const char* line :
-       {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot", "shot /nowhere/a.png"}) {
+  for (const char* line : {"jump 1 2", "down 1", "down 1 2 3", "down 1x 2", "wait -1", "wait nan", "key", "shot"}) {
     const Outcome outcome = replay({}, std::string("wait 0.1\n") + line);
     EXPECT_EQ(outcome.status, 2) << line;
     EXPECT_THAT(outcome.errors, HasSubstr("line 2")) << line;
@@ -85,7 +87,6 @@ TEST(Replay, RefusesBadInputAndSaysWhere) {
   for (const auto& [arguments, commands, message] :
        std::vector<std::tuple<std::vector<std::string>, std::string, std::string>>{
            {{}, "wait 0.1\n" + std::string(70000, 'x') + "\nwait 0.1\n", "line 2: longer than 65536 bytes\n"},
-           {{"/dev/zero"}, "", "line 1: longer than 65536 bytes\n"},
            {{"/proc/self/mem"}, "", "cannot read \"/proc/self/mem\": Input/output error\n"},
            {{"-h"}, "", "unknown option \"-h\"\nusage: dornquill-replay "},
            {{"--", "-h"}, "", "unknown option \"--\"\nusage: dornquill-replay "},
@@ -93,6 +94,23 @@ TEST(Replay, RefusesBadInputAndSaysWhere) {
     const Outcome outcome = replay(arguments, commands);
     EXPECT_EQ(outcome.status, 2) << message;
     EXPECT_THAT(outcome.errors, StartsWith("dornquill-replay: " + message));
+  }
+  // Nor is an endless line read to its end, as from /dev/zero: a long one stands for it, which a reader without a cap
+  // would read whole at once, and take for an unknown command.
+  const Outcome endless = replay({}, std::string(std::size_t{1} << 20, '\0'));
+  EXPECT_EQ(endless.status, 2);
+  EXPECT_EQ(endless.errors, "dornquill-replay: line 1: longer than 65536 bytes\n");
+  EXPECT_LT(endless.read, 2 * Script::kLongestLine);
+}
+
+TEST(Replay, AShotThatCannotBeWrittenIsAFailureAndNotBadInput) {
+  const TempFolder folder;
+  for (const auto& [path, message] : std::vector<std::pair<std::string, std::string>>{
+           {"/nowhere/a.png", "cannot write \"/nowhere/a.png\": No such file or directory\n"},
+           {folder.path(), "cannot write \"" + folder.path() + "\": Is a directory\n"}}) {
+    const Outcome outcome = replay({}, "wait 0.1\nshot " + path + "\nwait 0.1\n");
+    EXPECT_EQ(outcome.status, 1) << path;
+    EXPECT_EQ(outcome.errors, "dornquill-replay: line 2: " + message);
   }
 }
 

@@ -33,6 +33,26 @@ TEST_F(Desktop, SharingHandsThePathToTheViewerAsOneUntouchedArgument) {
   EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("picture.png"), HasSubstr("absent-viewer"))));
 }
 
+TEST(DesktopSharing, TheViewerGetsTheWholePathOfAPictureInARelativeFolder) {
+  const TempFolder folder;
+  const std::string viewer = folder.write("viewer", "#!/bin/sh\necho \"$1\" > \"$0.seen\"\n");
+  fs::permissions(viewer, fs::perms::owner_all);
+  const engine::Recorder ignore = [](std::string_view /*kind*/, std::string_view /*subject*/) {};
+  engine::BlindGraphics graphics;
+  engine::RecordingAudio audio{ignore};
+  engine::RecordingHost javaSide{ignore};
+  engine::Store store;
+  // A folder whose name would be taken for an option.
+  engine::Engine running{{graphics, audio, store, javaSide, folder.path(), "-x"}};
+
+  DesktopHost(viewer).callStatic(kShare, "picture.png");
+  const std::string whole = (fs::current_path() / "-x/picture.png").string() + "\n";
+  EXPECT_TRUE(eventually([&] {
+    running.runFrame();
+    return fs::exists(viewer + ".seen") && engine::readFile(viewer + ".seen") == whole;
+  }));
+}
+
 TEST_F(Desktop, TheContentIsFoundFromEitherOfItsFolders) {
   const fs::path data = content.path();
   fs::create_directory(data / "Qorv");

@@ -82,7 +82,10 @@ int Process::finish() {
 }
 
 bool Process::hasEnded() {
-  if (int how = 0; !status_ && waitpid(id_, &how, WNOHANG) == id_) status_ = WIFEXITED(how) ? WEXITSTATUS(how) : -1;
+  if (int how = 0; !status_ && waitpid(id_, &how, WNOHANG) == id_) {
+    status_ = WIFEXITED(how) ? WEXITSTATUS(how) : -1;
+    if (WIFSIGNALED(how)) endingSignal_ = WTERMSIG(how);
+  }
   return status_.has_value();
 }
 

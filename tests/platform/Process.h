@@ -39,6 +39,8 @@ class Process {
   bool hasEnded();
   /// Waits for the end. The exit status, or -1 if the program crashed or did not end.
   int finish();
+  /// The signal that ended the program, once it has ended by one; 0 otherwise.
+  int endingSignal() const { return endingSignal_; }
 
  private:
   TempFolder folder_;
@@ -46,6 +48,7 @@ class Process {
   std::size_t outputSeen_ = 0;
   pid_t id_ = 0;
   std::optional<int> status_;
+  int endingSignal_ = 0;
 };
 
 }  // namespace testing_support

@@ -37,6 +37,10 @@ bool looksLike(const Pixels& a, const Pixels& b) {
   return alike > kGrid * kGrid * 9 / 10;
 }
 
+/// On the title screen, in the game's frame.
+constexpr engine::Vec2 kPlayButton{402, 189};
+constexpr engine::Vec2 kShareButton{78, 968};
+
 /// A pipe whose reader has gone, as at the end of `| head -1` once it has its line.
 class BrokenPipe {
  public:
@@ -88,10 +92,9 @@ class Program : public Test {
     return Process(std::move(words), streams);
   }
 
-  static constexpr engine::Vec2 kPlayButton{402, 189};
-  static constexpr engine::Vec2 kShareButton{78, 968};
-
-  /// Installs the game into a folder of its own, which every user can enter, and plays that copy from then on.
+  /// Installs the game into a folder of its own, which every user can enter, and plays that copy from then on. Beside
+  /// it goes a copy of the suppressions that ThreadSanitizer reads: another user may not enter the checkout, which can
+  /// be in a home that only its owner enters.
   void install() {
     using std::filesystem::perms;
     std::filesystem::permissions(prefix.path(), perms::owner_all | perms::group_read | perms::group_exec |
@@ -100,6 +103,36 @@ class Program : public Test {
         Process({CMAKE_PROGRAM, "-DCMAKE_INSTALL_PREFIX=" + prefix.path(), "-P", DORNQUILL_INSTALL_SCRIPT}).finish(),
         0);
     program = prefix.path() + "/bin/dornquill";
+    std::filesystem::copy_file(DORNQUILL_SOURCE_DIR "/tests/tsan-suppressions.txt", suppressions());
+    std::filesystem::permissions(suppressions(), perms::others_read, std::filesystem::perm_options::add);
+  }
+
+  std::string suppressions() const { return prefix.path() + "/tsan-suppressions.txt"; }
+
+  /// ThreadSanitizer's options for the installed copy: the copy of the suppressions overrides the checkout's.
+  std::string threadOptions() const {
+    const char* const given = std::getenv("TSAN_OPTIONS");
+    return (given ? std::string(given) + ":" : "") + "suppressions=" + suppressions();
+  }
+
+  /// The installed copy, as a user whom the password database does not know, and who has no HOME, from the home
+  /// folder. Only root can.
+  Process startWithoutAHome(const std::string& display, const std::vector<std::string>& environment = {},
+                            const std::vector<std::string>& arguments = {}) const {
+    std::vector<std::string> words{"--chdir=" + home.path(),
+                                   "--unset=HOME",
+                                   "--unset=XDG_DATA_HOME",
+                                   "--unset=WAYLAND_DISPLAY",
+                                   "--unset=XDG_RUNTIME_DIR",
+                                   "--unset=SDL_VIDEODRIVER",
+                                   display,
+                                   "SDL_AUDIODRIVER=absent",
+                                   "ASAN_OPTIONS=detect_leaks=0",
+                                   "TSAN_OPTIONS=" + threadOptions()};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.insert(words.end(), {"/usr/bin/setpriv", "--reuid=54321", "--regid=54321", "--clear-groups", program});
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return Process(std::move(words));
   }
 
   TempFolder home;
@@ -235,19 +268,10 @@ TEST_F(Program, WithoutAHomeItKeepsNothingAndSaysSoOnce) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the password database does not know";
   // Where the game is started, it could write if it would.
   std::filesystem::permissions(home.path(), std::filesystem::perms::all);
-  // That user may not enter the checkout, which can be in a home that only root enters: it plays a copy, with a copy of
-  // the suppressions that ThreadSanitizer reads.
+  // That user may not enter the checkout, which can be in a home that only its owner enters: it plays a copy.
   ASSERT_NO_FATAL_FAILURE(install());
-  const std::string suppressions = prefix.path() + "/tsan-suppressions.txt";
-  std::filesystem::copy_file(DORNQUILL_SOURCE_DIR "/tests/tsan-suppressions.txt", suppressions);
-  std::filesystem::permissions(suppressions, std::filesystem::perms::others_read, std::filesystem::perm_options::add);
-  std::string threadOptions = "suppressions=" + suppressions;
-  if (const char* const given = std::getenv("TSAN_OPTIONS")) threadOptions = given + (":" + threadOptions);
   VirtualScreen screen(1280, 1024);
-  Process game({"--chdir=" + home.path(), "--unset=HOME", "--unset=XDG_DATA_HOME", "--unset=WAYLAND_DISPLAY",
-                "--unset=XDG_RUNTIME_DIR", "--unset=SDL_VIDEODRIVER", screen.variable(), "SDL_AUDIODRIVER=absent",
-                "ASAN_OPTIONS=detect_leaks=0", "TSAN_OPTIONS=" + threadOptions, "/usr/bin/setpriv", "--reuid=54321",
-                "--regid=54321", "--clear-groups", program});
+  Process game = startWithoutAHome(screen.variable());
   ASSERT_TRUE(screen.awaitWindow()) << game.output();
 
   screen.close();
@@ -255,6 +279,42 @@ TEST_F(Program, WithoutAHomeItKeepsNothingAndSaysSoOnce) {
   EXPECT_THAT(game.output(),
               MatchesRegex("warning: [^\n]*no audio device[^\n]*\nwarning: there is no home folder, so [^\n]*\n"));
   EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+TEST_F(Program, WithoutAHomeOrAUsableTemporaryFolderItKeepsThePictureInTmpAndShowsItByItsWholePath) {
+  namespace fs = std::filesystem;
+  if (geteuid() != 0) GTEST_SKIP() << "only root can be a user whom the password database does not know";
+  fs::permissions(home.path(), fs::perms::all);
+  ASSERT_NO_FATAL_FAILURE(install());
+  // A folder by the name that the relative TMPDIR gives, where the game starts, and where it could write.
+  fs::create_directory(home.path() + "/-x");
+  fs::permissions(home.path() + "/-x", fs::perms::all);
+  const std::string viewer = home.write("xdg-open", "#!/bin/sh\necho \"$1\" >> \"$0.seen\"\n");
+  fs::permissions(viewer, fs::perms::all);
+  fs::permissions(home.write("xdg-open.seen", ""), fs::perms::all);
+
+  for (const std::string temporary : {"/absent", "relative", "-x", "/dev/null"}) {
+    SCOPED_TRACE("TMPDIR=" + temporary);
+    VirtualScreen screen(1280, 1024);
+    Process game = startWithoutAHome(
+        screen.variable(), {"TMPDIR=" + temporary, "PATH=" + home.path() + ":" + std::getenv("PATH")}, {"--verbose"});
+    ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
+    // A player, too, cannot tell when the title takes the press.
+    ASSERT_TRUE(eventually([&] {
+      screen.click(kShareButton);
+      return game.prints("host: SaveImageAndroidJNI", std::chrono::milliseconds(400));
+    })) << game.output();
+    std::string seen;
+    ASSERT_TRUE(eventually([&] { return (seen = engine::readFile(viewer + ".seen")).ends_with("\n"); }));
+    // A press that came late may have started the viewer again.
+    EXPECT_THAT(seen, MatchesRegex("(/tmp/dornquill-[A-Za-z0-9]{6}/Image_Save\\.png\n)+")) << seen;
+    fs::resize_file(viewer + ".seen", 0);
+
+    screen.close();
+    EXPECT_EQ(game.finish(), 0) << game.output();
+    EXPECT_FALSE(fs::exists(fs::path(seen.substr(0, seen.find('\n'))).parent_path()));
+  }
+  EXPECT_TRUE(fs::is_empty(home.path() + "/-x"));
 }
 
 TEST_F(Program, SaysWhyItDoesNotStart) {
@@ -335,29 +395,81 @@ TEST_F(Program, AWritePastTheFileSizeLimitFailsAndLeavesTheOldFileAndNoDraft) {
   }
 }
 
-/// The replay tool with a script that takes a shot, after the environment's words.
+/// The replay tool with a script that takes a shot, and a temporary folder of its own.
 class ReplayProgram : public Test {
  protected:
+  /// The environment's words come before its own.
+  Process start(std::vector<std::string> environment, Streams streams = {}) const {
+    environment.push_back("TMPDIR=" + temporary.path());
+    environment.insert(environment.end(), launcher.begin(), launcher.end());
+    environment.insert(environment.end(), {DORNQUILL_TOOLS_DIR "/dornquill-replay", script});
+    return Process(std::move(environment), streams);
+  }
+
   /// Its status, once it has ended.
   int takeAShot(std::vector<std::string> environment, Streams streams = {}) {
-    environment.insert(environment.end(), {DORNQUILL_TOOLS_DIR "/dornquill-replay", script});
-    Process replay(std::move(environment), streams);
+    Process replay = start(std::move(environment), streams);
     const int status = replay.finish();
     output = replay.output();
     return status;
   }
 
+  /// What is in a folder.
+  static std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  TempFolder temporary;
   TempFolder folder;
   std::string shot = folder.path() + "/shot.png";
   std::string script = folder.write("script", "wait 1\nshot " + shot + "\n");
+  std::vector<std::string> launcher;  ///< a program that starts it, with its arguments
   std::string output;
 };
 
-TEST_F(ReplayProgram, FinishesItsScriptWhenNothingReadsWhatItPrintsAndSaysSo) {
+TEST_F(ReplayProgram, StopsAtTheFirstWriteThatFailsAndSaysSo) {
+  // Were it to go on to the end, ten days of the game, for nobody.
+  std::string days;
+  for (int day = 0; day < 10; ++day) days += "wait 86400\n";
+  script = folder.write("script", days + "shot " + shot + "\n");
   const BrokenPipe pipe;
   EXPECT_EQ(takeAShot({}, {.out = pipe.writer()}), 1) << output;
   EXPECT_EQ(output, "dornquill-replay: write error: Broken pipe\n");
-  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  EXPECT_THAT(namesIn(temporary.path()), IsEmpty());
+}
+
+TEST_F(ReplayProgram, AShotPastTheFileSizeLimitFailsAndLeavesTheOldPictureAlone) {
+  folder.write("shot.png", "old");
+  launcher = {"prlimit", "--fsize=102400"};  // a third of the shot
+  EXPECT_EQ(takeAShot({}), 1) << output;
+  EXPECT_THAT(output, EndsWith("\ndornquill-replay: line 2: cannot write \"" + shot + "\": File too large\n"));
+  EXPECT_EQ(engine::readFile(shot), "old");
+  EXPECT_THAT(namesIn(folder.path()), UnorderedElementsAre("script", "shot.png"));
+  EXPECT_THAT(namesIn(temporary.path()), IsEmpty());
+}
+
+TEST_F(ReplayProgram, RemovesItsTemporaryFolderWhenASignalEndsIt) {
+  // The title's share button: the game keeps the shared picture there.
+  script = folder.write("script", "wait 2\ntap 80 833\nwait 86400\n");
+  launcher = {"prlimit", "--core=0"};  // for SIGQUIT
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    Process replay = start({});
+    ASSERT_TRUE(eventually([&] {
+      const std::vector<std::string> made = namesIn(temporary.path());
+      return made.size() == 1 && std::filesystem::exists(temporary.path() + "/" + made[0] + "/Image_Save.png");
+    })) << replay.output();
+    kill(replay.id(), signal);
+    EXPECT_EQ(replay.finish(), -1) << replay.output();
+    EXPECT_EQ(replay.endingSignal(), signal);
+    EXPECT_THAT(namesIn(temporary.path()), IsEmpty());
+    // Each signal starts afresh, also after one that left the folder.
+    for (const std::string& name : namesIn(temporary.path()))
+      std::filesystem::remove_all(temporary.path() + "/" + name);
+  }
 }
 
 // Where there is a display, SDL also looks for a desktop session, as it does for the game's window.
@@ -395,14 +507,15 @@ class Arguments : public Test {
     std::string errors;  ///< standard error
   };
 
-  /// Standard output goes to the descriptor given, if any.
+  /// Standard output goes to the descriptor given, if any. The environment's words come after the usual ones.
   Outcome run(const std::string& program, const std::vector<std::string>& arguments,
-              std::optional<int> out = std::nullopt) const {
+              std::optional<int> out = std::nullopt, const std::vector<std::string>& environment = {}) const {
     // env takes its options before the first assignment: after it, "--unset=..." would be one more variable.
-    std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=XDG_DATA_HOME",
-                                   "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
-                                   "HOME=" + home.path(),     "DISPLAY=",
-                                   "SDL_AUDIODRIVER=absent",  program};
+    std::vector<std::string> words{"--chdir=" + home.path(),  "--unset=XDG_DATA_HOME", "--unset=WAYLAND_DISPLAY",
+                                   "--unset=SDL_VIDEODRIVER", "HOME=" + home.path(),   "DISPLAY=",
+                                   "SDL_AUDIODRIVER=absent"};
+    words.insert(words.end(), environment.begin(), environment.end());
+    words.push_back(program);
     words.insert(words.end(), arguments.begin(), arguments.end());
     // Standard error goes to a file of its own.
     const std::string errors = streams.write("errors", "");
@@ -476,6 +589,22 @@ TEST_F(Arguments, WhatCannotBeWrittenEndsAToolWithStatus1) {
     EXPECT_EQ(outcome.status, 1) << program << '\n' << outcome.errors;
     EXPECT_EQ(outcome.errors, std::filesystem::path(program).filename().string() + ": " + message + "\n");
   }
+}
+
+TEST_F(Arguments, TheToolsStartWhateverTheTemporaryFolderIs) {
+  // A folder by the name that the relative TMPDIR gives, where the tools start.
+  std::filesystem::create_directory(home.path() + "/-x");
+  const std::string shot = streams.path() + "/shot.png";
+  const std::string script = streams.write("script", "wait 0.1\nshot " + shot + "\n");
+  for (const std::string temporary : {"/absent", "relative", "-x", "/dev/null"}) {
+    for (const auto& [program, arguments] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {tool("replay"), {script}}, {tool("scene-pictures"), {streams.path() + "/list"}}}) {
+      const Outcome outcome = run(program, arguments, std::nullopt, {"TMPDIR=" + temporary});
+      EXPECT_EQ(outcome.status, 0) << program << " with TMPDIR=" << temporary << '\n' << outcome.errors;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_TRUE(std::filesystem::is_empty(home.path() + "/-x"));
 }
 
 TEST_F(Arguments, TheListOfScenesPicturesReplacesARegularFileAloneAndInOneStep) {

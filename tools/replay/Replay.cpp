@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/StandardStreams.h"
 #include "engine/recording/TempFolder.h"
@@ -37,6 +38,7 @@ among what happens, as "log" lines.
 
 const Usage usage{.program = "dornquill-replay", .text = kUsage, .options = {"--scene", "--seed", "--verbose"}};
 
+constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 constexpr double kLongestWait = 86400;
 constexpr float kFurthestPoint = 1e6f;
@@ -143,6 +145,14 @@ std::function<void()> parseCommand(const std::string& name, Words& words, Player
   throw std::runtime_error("unknown command \"" + name + "\"");
 }
 
+/// Thrown once standard output is lost, which is said at exit.
+struct OutputLost {};
+
+/// Sends what has been printed on its way, and stops at the first write that fails rather than at the script's end.
+void sendPrinted(std::ostream& out) {
+  if (!engine::flushStandardOutput() || !out.flush()) throw OutputLost();
+}
+
 /// Prints the log's lines among the events, for as long as it lives. Warnings go to standard error as before.
 class PrintedLog {
  public:
@@ -162,7 +172,7 @@ class PrintedLog {
 
 void play(const Arguments& arguments, Script& script, std::ostream& out, std::ostream& errors) {
   SdlGraphics sdlGraphics;
-  const TempFolder writable;
+  const TempFolder writable(TempFolder::Removal::AlsoOnSignals);
   GameOptions options = arguments.game;
   options.graphics = &sdlGraphics;
   options.writableFolder = writable.path();
@@ -171,12 +181,12 @@ void play(const Arguments& arguments, Script& script, std::ostream& out, std::os
   Player player(std::move(options));
   std::optional<PrintedLog> log;
   if (arguments.verbose) log.emplace(out, errors, player);
+  // What happens goes out as it happens, and what each command printed before the next is read. Standard output's own
+  // flush keeps the cause of a write that fails, for the message at exit.
+  player.onFrame = [&out] { sendPrinted(out); };
 
-  // What each command printed goes out before the next is read. Standard output's own flush keeps the cause of a
-  // write that fails, for the message at exit.
   for (;;) {
-    engine::flushStandardOutput();
-    out.flush();
+    sendPrinted(out);
     const std::optional<std::string> line = script.nextLine();
     if (!line) return;
     try {
@@ -184,6 +194,8 @@ void play(const Arguments& arguments, Script& script, std::ostream& out, std::os
       const std::function<void()> command = parseCommand(words.word(), words, player, out);
       words.end();
       command();
+    } catch (const engine::FileError& error) {
+      throw engine::FileError("line " + std::to_string(script.lineNumber()) + ": " + error.what());
     } catch (const std::runtime_error& error) {
       throw std::runtime_error("line " + std::to_string(script.lineNumber()) + ": " + error.what());
     }
@@ -210,6 +222,11 @@ int runReplay(std::span<const std::string> arguments, int in, std::ostream& out,
     Script script = parsed.file ? Script(*parsed.file) : Script(in);
     play(parsed, script, out, errors);
     return 0;
+  } catch (const OutputLost&) {
+    return kFailed;
+  } catch (const engine::FileError& error) {
+    errors << usage.program << ": " << error.what() << '\n';
+    return kFailed;
   } catch (const std::runtime_error& error) {
     errors << usage.program << ": " << error.what() << '\n';
     return kBadInput;
