@@ -23,8 +23,6 @@ constexpr auto kLegStitches = std::to_array<Vec2>({
 });
 // clang-format on
 
-constexpr float kWideNeedleTip = 80;
-
 constexpr Arrow kHandArrow = arrowRight(500, 696.7f);
 constexpr Arrow kLegArrow = arrowRight(552.72f, 413.16f);
 
@@ -91,10 +89,8 @@ constexpr Site kLeg{
     .rubbing = {.cottonTarget = {626.6f, 415.16f, 100, 200},
                 .lotionTarget = {626.6f, 415.16f, 100, 200},
                 .burst = {626.6f, 425.14f}},
-    // The needle's arrow ends 15 points short of its target: a tip brought where it points has to reach that far.
     .stitching = {.needleFromFinger = {-20, 50},
                   .tipFromFinger = {-110, 0},
-                  .tipSide = kWideNeedleTip,
                   .target = {635.59f, 358.25f, 50, 50},
                   .rest = {737, 400},
                   .hand = {700, 359.25f},

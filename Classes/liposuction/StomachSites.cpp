@@ -29,7 +29,8 @@ constexpr Arrow kLowerArrow = arrowRight(512.79f, 548.94f);
 
 constexpr Site kUpperStomach{
     .entry = {.hand = {619, 663}, .target = {580, 625, 260, 200}},
-    // The scalpel's arrow ends where its blade meets the target; from further left, 33 points short, it cannot.
+    // The scalpel's arrow points at the top of the cut's line. Pointing at its middle, it ran 50 points under the
+    // scalpel's target, and a blade brought along it and worked across it stayed 8 points under the target.
     .arrows = {arrowDown(608.63f, 709.68f), arrowRight(580, 740), arrowRight(559.71f, 669.74f),
                arrowRight(553.72f, 672.74f), arrowRight(553.72f, 672.74f), arrowRight(570.69f, 674.73f),
                arrowRight(550, 674.73f), arrowRight(550, 674.73f)},
@@ -55,7 +56,8 @@ constexpr Site kUpperStomach{
     .rubbing = {.cottonTarget = {608.63f, 670.74f, 100, 200},
                 .lotionTarget = {608.63f, 670.74f, 100, 200},
                 .burst = {624.6f, 655.76f}},
-    // The needle's arrow ends 34 points above its target: a tip brought where it points has to reach that far.
+    // The needle's arrow points along a line 27 points above its target: a tip brought along it and worked across it
+    // stays 9 points short, so the tip reaches further.
     .stitching = {.tipSide = kWideNeedleTip,
                   .target = {614.62f, 597.86f, 50, 50},
                   .rest = {718, 643},

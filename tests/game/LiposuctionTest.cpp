@@ -134,7 +134,7 @@ TEST_P(EachCloseUp, FinishesItsOwnAreasAndHandsOverHalfASecondLater) {
   EXPECT_THAT(player.subjects("missing"), IsEmpty());
 }
 
-TEST_P(EachCloseUp, WorkingEachToolsEndAboutTheTipOfItsArrowPlacesItAtTheFirstTry) {
+TEST_P(EachCloseUp, WorkingEachToolsEndAboutAndOnPastTheTipOfItsArrowPlacesItAtTheFirstTry) {
   for (const AreaCase& area : GetParam().areas) {
     const double start = player.time();
     const Vec2 fingertip = watchHints(player).tappingHand.value();
@@ -321,7 +321,7 @@ class TipOnTarget : public testing::TestWithParam<ProbeCase> {};
 constexpr Vec2 kSyringeTip{7, 190};
 constexpr Vec2 kNeedleTip{-140, 0};
 constexpr float kTip = 5;
-/// Where the needle's arrow ends beside its target, the tip reaches further.
+/// Where the needle's arrow points beside its target, the tip reaches further.
 constexpr float kWideTip = 40;
 
 INSTANTIATE_TEST_SUITE_P(, TipOnTarget,
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(, TipOnTarget,
                                                    kNeedle,
                                                    {635.59f, 358.25f, 50, 50},
                                                    {-110, 0},
-                                                   kWideTip}),
+                                                   kTip}),
                          testing::PrintToStringParamName());
 
 TEST_P(TipOnTarget, PlacesTheToolWhenTheTipReachesTheTargetAndNotWhenItStopsShort) {

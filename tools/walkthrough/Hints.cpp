@@ -20,9 +20,14 @@ constexpr Vec2 kFingertip{12, 2};
 /// The middle of a hand's cuff: the hand points from there through its fingertip.
 constexpr Vec2 kCuff{72, 132};
 constexpr Vec2 kArrowTip{35, 88};
+/// The middle of the arrow's tail: it points from there through its tip.
+constexpr Vec2 kArrowTail{35, 0};
 constexpr float kShortestSlide = 15;
 constexpr float kRubReach = 12;
 constexpr int kRubs = 16;
+/// A child pushes a tool on past the tip of an arrow, towards what it points at, by this many steps of this length.
+constexpr int kPushSteps = 8;
+constexpr float kPushStep = 6;
 /// How far a pulsing picture's centre may stray, and how much it must grow.
 constexpr float kPulseCentreDrift = 1;
 constexpr float kPulseGrowth = 1.04f;
@@ -194,6 +199,24 @@ void rubAt(Player& player, Vec2 place) {
   for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) player.dragTo(place + rubReach(rub));
 }
 
+/// The unit step along which an arrow points, from its tail through its tip.
+Vec2 wayOf(const Seen& arrow) {
+  const Vec2 along = arrow.pixel(kArrowTip) - arrow.pixel(kArrowTail);
+  return along * (1 / distance(along, {}));
+}
+
+/// Pushes the working end of the tool in hand on from a place, step by step along `ahead`, working it from side to side
+/// across that way, for as long as the tool follows the finger with the reach that it had when it was brought there.
+void pushOn(Player& player, Vec2 place, Vec2 ahead, Vec2 reach) {
+  const Vec2 across{-ahead.y, ahead.x};
+  for (int step = 1; step <= kPushSteps && player.takesInput(); ++step) {
+    if (!player.finger() || distance(reachOfTool(*player.finger()), reach) > 1) return;
+    const Vec2 on = place + ahead * (kPushStep * static_cast<float>(step));
+    player.dragTo(on + across * kRubReach);
+    player.dragTo(on - across * kRubReach);
+  }
+}
+
 /// Rubs at a ring. A tool that follows the finger there, as one left in hand does, rubs by its working end instead.
 void rubAtRing(Player& player, Vec2 ring) {
   player.down(ring);
@@ -237,6 +260,7 @@ Hints watchHints(Player& player) {
         hints.rings.push_back(seen.centre());
       } else if (seen.name == kArrowPicture) {
         track(hints.arrow, seen, kArrowTip);
+        hints.arrowWay = wayOf(seen);
       } else if (seen.name == kHandPicture && seen.toWindow.xAxis.y != 0) {
         track(hints.panelHand, seen, kFingertip);
         turnedHand = seen;
@@ -261,13 +285,15 @@ Hints watchHints(Player& player) {
   return hints;
 }
 
-void carryTo(Player& player, Vec2 target) {
+void carryTo(Player& player, Vec2 target, Vec2 ahead) {
   player.dragTo(mix(player.finger().value_or(target), target, 0.5f));
   player.pose();
-  target = target - reachOfTool(player.finger().value_or(target));
+  const Vec2 reach = reachOfTool(player.finger().value_or(target));
+  target = target - reach;
   player.dragTo(target);
   player.pose();
   rubAt(player, target);
+  if (ahead != Vec2{} && reach != Vec2{}) pushOn(player, target, ahead, reach);
 }
 
 void followSlide(Player& player, const Slide& slide) {
@@ -286,7 +312,7 @@ void pickAndCarry(Player& player, Vec2 tool) {
   } else if (!next.rings.empty()) {
     carryTo(player, next.rings.front());
   } else if (next.arrow) {
-    carryTo(player, *next.arrow);
+    carryTo(player, *next.arrow, next.arrowWay);
   }
 }
 

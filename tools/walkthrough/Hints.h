@@ -22,6 +22,7 @@ struct Hints {
   std::optional<Vec2> panelHand;    ///< the fingertip of a turned hand, where it reaches furthest
   std::optional<Vec2> pointedAt;    ///< where a child touches what that hand points at
   std::optional<Vec2> arrow;        ///< the tip, where it reaches furthest
+  Vec2 arrowWay;                    ///< the unit step that the arrow points along, in the window
   std::vector<Vec2> rings;
   std::optional<Seen> pulsing;  ///< the front-most picture that grows and shrinks in place: a tool or a button
 };
@@ -32,8 +33,9 @@ std::vector<Vec2> hintedPlaces();
 /// Watches for as long as the slowest hint takes to show itself in full.
 Hints watchHints(Player& player);
 
-/// Takes the tool in hand to a target, tip first, and rubs there a little, as a child does.
-void carryTo(Player& player, Vec2 target);
+/// Takes the tool in hand to a target, tip first, and rubs there a little, as a child does; then, along the way that an
+/// arrow there points, pushes a tool's working end on towards what the arrow points at.
+void carryTo(Player& player, Vec2 target, Vec2 ahead = {});
 /// Takes the finger that is down to the start of a slide and along it.
 void followSlide(Player& player, const Slide& slide);
 /// Puts the finger down on a tool and takes it where the next hint shows.
