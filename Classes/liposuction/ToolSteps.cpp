@@ -19,7 +19,7 @@ constexpr Vec2 kHandOnMachineButton{133.41f, 660.76f};
 
 /// Stands in for the tip of the syringe or the needle.
 constexpr Rect probe(Vec2 tip, float side = kTipSide) {
-  return {tip.x - side / 2, tip.y - side / 2, side, side};
+  return Rect::around(tip, {side, side});
 }
 
 }  // namespace
