@@ -64,6 +64,13 @@ void track(std::optional<Vec2>& furthest, const Seen& pointer, Vec2 tipPixel) {
   if (!furthest || hasJumped || distance(tip, pointer.centre()) > distance(*furthest, pointer.centre())) furthest = tip;
 }
 
+/// The unit step along which a drawn pointer points, from a pixel at its back through the pixel at its tip.
+Vec2 wayOf(const Seen& pointer, Vec2 backPixel, Vec2 tipPixel) {
+  const Vec2 back = pointer.pixel(backPixel);
+  const Vec2 tip = pointer.pixel(tipPixel);
+  return (tip - back) * (1 / distance(tip, back));
+}
+
 /// How far along a line it enters a box and leaves it again.
 struct Course {
   float enters = 0;
@@ -95,7 +102,7 @@ std::optional<Course> courseThrough(const Rect& box, Vec2 from, Vec2 way) {
 Vec2 pointedAt(const Seen& hand, const std::vector<Seen>& pictures) {
   const Vec2 fingertip = hand.pixel(kFingertip);
   const Vec2 cuff = hand.pixel(kCuff);
-  const Vec2 way = (fingertip - cuff) * (1 / distance(fingertip, cuff));
+  const Vec2 way = wayOf(hand, kCuff, kFingertip);
   const std::optional<Course> inWindow = courseThrough({0, 0, kDesignSize.width, kDesignSize.height}, fingertip, way);
   if (!inWindow) return fingertip;
   std::optional<Course> nearest;
@@ -199,12 +206,6 @@ void rubAt(Player& player, Vec2 place) {
   for (int rub = 0; rub < kRubs && player.takesInput(); ++rub) player.dragTo(place + rubReach(rub));
 }
 
-/// The unit step along which an arrow points, from its tail through its tip.
-Vec2 wayOf(const Seen& arrow) {
-  const Vec2 along = arrow.pixel(kArrowTip) - arrow.pixel(kArrowTail);
-  return along * (1 / distance(along, {}));
-}
-
 /// Pushes the working end of the tool in hand on from a place, step by step along `ahead`, working it from side to side
 /// across that way, for as long as the tool follows the finger with the reach that it had when it was brought there.
 void pushOn(Player& player, Vec2 place, Vec2 ahead, Vec2 reach) {
@@ -260,7 +261,7 @@ Hints watchHints(Player& player) {
         hints.rings.push_back(seen.centre());
       } else if (seen.name == kArrowPicture) {
         track(hints.arrow, seen, kArrowTip);
-        hints.arrowWay = wayOf(seen);
+        hints.arrowWay = wayOf(seen, kArrowTail, kArrowTip);
       } else if (seen.name == kHandPicture && seen.toWindow.xAxis.y != 0) {
         track(hints.panelHand, seen, kFingertip);
         turnedHand = seen;
