@@ -62,6 +62,13 @@ sigset_t endingSignals() {
   return signals;
 }
 
+/// Gives the ending signals back the actions that they had before a folder was removed on them.
+void restoreEndingSignals() {
+  for (std::size_t index = 0; index < kEndingSignals.size(); ++index) {
+    sigaction(kEndingSignals[index], &actionsBefore[index], nullptr);
+  }
+}
+
 /// Makes the folder from a template, and has the ending signals remove it from the moment that it exists.
 void makeRemovedOnSignals(std::string& path) {
   if (hasSignalledFolder) throw std::logic_error("another folder is removed on signals already");
@@ -85,9 +92,7 @@ void makeRemovedOnSignals(std::string& path) {
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (!made) {
-    for (std::size_t index = 0; index < kEndingSignals.size(); ++index) {
-      sigaction(kEndingSignals[index], &actionsBefore[index], nullptr);
-    }
+    restoreEndingSignals();
     throw std::runtime_error("cannot make " + path + ": " + std::strerror(cause));
   }
 }
@@ -114,9 +119,7 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ignored);
   if (removal_ != Removal::AlsoOnSignals) return;
   hasSignalledFolder = false;
-  for (std::size_t index = 0; index < kEndingSignals.size(); ++index) {
-    sigaction(kEndingSignals[index], &actionsBefore[index], nullptr);
-  }
+  restoreEndingSignals();
 }
 
 }  // namespace engine
