@@ -411,6 +411,7 @@ struct ArrowCase {
   SceneId scene;
   View view;
   Vec2 arrow;  ///< where it rests, pointing to the right
+  bool mirrored;
 };
 
 void PrintTo(const ArrowCase& arrowCase, std::ostream* out) {
@@ -426,12 +427,13 @@ constexpr Vec2 kUpperStomachScalpelArrow{580, 740};
 
 INSTANTIATE_TEST_SUITE_P(
     , ScalpelArrow,
-    testing::Values(ArrowCase{SceneId::FatGirlSurgeryViewPart3, kRightHandView, kHandScalpelArrow},
-                    ArrowCase{SceneId::FatGirlSurgeryViewPart4, kLeftHandView, kHandScalpelArrow},
-                    ArrowCase{SceneId::FatGirlSurgeryViewPart5, kRightLegView, kLegScalpelArrow},
-                    ArrowCase{SceneId::FatGirlSurgeryViewPart6, kLeftLegView, kLegScalpelArrow},
-                    ArrowCase{SceneId::FatGirlSurgeryView, kUpperLeftStomachView, kUpperStomachScalpelArrow},
-                    ArrowCase{SceneId::FatGirlSurgeryViewPart2, kUpperRightStomachView, kUpperStomachScalpelArrow}),
+    testing::Values(ArrowCase{SceneId::FatGirlSurgeryViewPart3, kRightHandView, kHandScalpelArrow, false},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart4, kLeftHandView, kHandScalpelArrow, true},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart5, kRightLegView, kLegScalpelArrow, false},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart6, kLeftLegView, kLegScalpelArrow, true},
+                    ArrowCase{SceneId::FatGirlSurgeryView, kUpperLeftStomachView, kUpperStomachScalpelArrow, false},
+                    ArrowCase{SceneId::FatGirlSurgeryViewPart2, kUpperRightStomachView, kUpperStomachScalpelArrow,
+                              true}),
     testing::PrintToStringParamName());
 
 TEST_P(ScalpelArrow, ShowsWhereToTakeTheScalpelAndAFingerHeldAtItsTipLaysItThere) {
@@ -440,12 +442,9 @@ TEST_P(ScalpelArrow, ShowsWhereToTakeTheScalpelAndAFingerHeldAtItsTipLaysItThere
   const Vec2 slot = see(kScalpel).value().centre();
   player.down(slot);
   const Vec2 tip = watchHints(player).arrow.value();
-  const bool mirrored = GetParam().scene == SceneId::FatGirlSurgeryViewPart4 ||
-                        GetParam().scene == SceneId::FatGirlSurgeryViewPart6 ||
-                        GetParam().scene == SceneId::FatGirlSurgeryViewPart2;
   // The arrow's tip lies 43 points ahead of its middle, and bobs 15 further.
   constexpr Vec2 kTipAtFurthest{43 + 15, 0};
-  EXPECT_THAT(tip, IsAt(shownAt(GetParam().arrow + kTipAtFurthest, mirrored), 1));
+  EXPECT_THAT(tip, IsAt(shownAt(GetParam().arrow + kTipAtFurthest, GetParam().mirrored), 1));
   player.move({384, 100});
   player.move(tip);
   player.lift();
