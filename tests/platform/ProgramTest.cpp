@@ -41,6 +41,18 @@ bool looksLike(const Pixels& a, const Pixels& b) {
 constexpr engine::Vec2 kPlayButton{402, 189};
 constexpr engine::Vec2 kShareButton{78, 968};
 
+/// Repeats an act until the game logs a text, or has ended: like a player, a test cannot tell when the input is
+/// unlocked.
+AssertionResult repeatUntilLogged(Process& game, const std::string& text, const std::function<void()>& act) {
+  bool logged = false;
+  eventually([&] {
+    act();
+    logged = game.prints(text, std::chrono::milliseconds(400));
+    return logged || game.hasEnded();
+  });
+  return AssertionResult(logged) << game.output();
+}
+
 /// A pipe whose reader has gone, as at the end of `| head -1` once it has its line.
 class BrokenPipe {
  public:
@@ -299,11 +311,7 @@ TEST_F(Program, WithoutAHomeOrAUsableTemporaryFolderItKeepsThePictureInTmpAndSho
     Process game = startWithoutAHome(
         screen.variable(), {"TMPDIR=" + temporary, "PATH=" + home.path() + ":" + std::getenv("PATH")}, {"--verbose"});
     ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
-    // A player, too, cannot tell when the title takes the press.
-    ASSERT_TRUE(eventually([&] {
-      screen.click(kShareButton);
-      return game.prints("host: SaveImageAndroidJNI", std::chrono::milliseconds(400));
-    })) << game.output();
+    ASSERT_TRUE(repeatUntilLogged(game, "host: SaveImageAndroidJNI", [&] { screen.click(kShareButton); }));
     std::string seen;
     ASSERT_TRUE(eventually([&] { return (seen = engine::readFile(viewer + ".seen")).ends_with("\n"); }));
     // A press that came late may have started the viewer again.
@@ -345,53 +353,25 @@ TEST_F(Program, SaysWhyItDoesNotStart) {
 
 TEST_F(Program, AWritePastTheFileSizeLimitFailsAndLeavesTheOldFileAndNoDraft) {
   namespace fs = std::filesystem;
-  // As `ulimit -f 200` gives: a screenshot is larger.
-  const std::vector<std::string> limit{"/usr/bin/prlimit", "--fsize=204800", "--"};
-  struct Case {
-    std::string what;
-    std::string file;                                  ///< that was there before
-    std::function<std::pair<int, std::string>()> run;  ///< the status and the output
-    int status;
-    std::string message;
-  };
   const std::string picture = home.path() + "/dornquill/Image_Save.png";
-  for (const auto& [what, file, run, status, message] : std::vector<Case>{
-           {"the game's Share", picture,
-            [&] {
-              VirtualScreen screen(1280, 1024);
-              launcher = limit;
-              Process game = start(screen.variable(), {"--verbose"});
-              launcher.clear();
-              const auto until = [&](const std::string& text, engine::Vec2 button) {
-                bool printed = false;
-                eventually([&] {
-                  screen.click(button);
-                  printed = game.prints(text, std::chrono::milliseconds(400));
-                  return printed || game.hasEnded();
-                });
-                return printed;
-              };
-              // It plays on: Play leads on to the levels.
-              if (screen.awaitWindow() && game.prints("Dornquill : Main_Screen") &&
-                  until("cannot save", kShareButton) && until("Dornquill : Level_Screen", kPlayButton)) {
-                screen.close();
-              }
-              const int ended = game.finish();
-              EXPECT_THAT(game.output(), Not(HasSubstr("SaveImageAndroidJNI"))) << "an unsaved picture was shared";
-              return std::pair{ended, game.output()};
-            },
-            0, "warning: cannot save \"" + picture + "\": File too large\n"},
-       }) {
-    SCOPED_TRACE(what);
-    fs::create_directories(fs::path(file).parent_path());
-    std::ofstream(file) << "old";
-    const auto [ended, output] = run();
-    EXPECT_EQ(ended, status) << output;
-    EXPECT_THAT(output, HasSubstr(message));
-    EXPECT_EQ(engine::readFile(file), "old");
-    for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) {
-      EXPECT_THAT(entry.path().filename().string(), Not(EndsWith(".tmp")));
-    }
+  fs::create_directories(fs::path(picture).parent_path());
+  std::ofstream(picture) << "old";
+  // As `ulimit -f 200` gives: a screenshot is larger.
+  launcher = {"/usr/bin/prlimit", "--fsize=204800", "--"};
+  VirtualScreen screen(1280, 1024);
+  Process game = start(screen.variable(), {"--verbose"});
+  ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
+  EXPECT_TRUE(repeatUntilLogged(game, "cannot save", [&] { screen.click(kShareButton); }));
+  // It plays on: Play leads on to the levels.
+  EXPECT_TRUE(repeatUntilLogged(game, "Dornquill : Level_Screen", [&] { screen.click(kPlayButton); }));
+  screen.close();
+
+  EXPECT_EQ(game.finish(), 0) << game.output();
+  EXPECT_THAT(game.output(), HasSubstr("warning: cannot save \"" + picture + "\": File too large\n"));
+  EXPECT_THAT(game.output(), Not(HasSubstr("SaveImageAndroidJNI"))) << "an unsaved picture was shared";
+  EXPECT_EQ(engine::readFile(picture), "old");
+  for (const auto& entry : fs::directory_iterator(fs::path(picture).parent_path())) {
+    EXPECT_THAT(entry.path().filename().string(), Not(EndsWith(".tmp")));
   }
 }
 
@@ -712,13 +692,8 @@ class Playing : public Program {
     ASSERT_TRUE(screen.awaitWindow() && game.prints("Dornquill : Main_Screen")) << game.output();
   }
 
-  /// Repeats an act until the game logs a text: like a player, a test cannot tell when the input is unlocked.
   AssertionResult until(const std::string& text, const std::function<void()>& act) {
-    const bool logged = eventually([&] {
-      act();
-      return game.prints(text, std::chrono::milliseconds(400));
-    });
-    return AssertionResult(logged) << game.output();
+    return repeatUntilLogged(game, text, act);
   }
 
   ScopedVariable path{"PATH", home.path() + ":" + std::getenv("PATH")};
